@@ -38,6 +38,27 @@ enum Status : int32_t {
   ProfileNotFound = 21,
 };
 
+// GDI+ enumerations that several classes take (GDI+'s own values).
+enum Unit : int32_t {
+  UnitWorld = 0,
+  UnitDisplay = 1,
+  UnitPixel = 2,
+  UnitPoint = 3,
+  UnitInch = 4,
+  UnitDocument = 5,
+  UnitMillimeter = 6,
+};
+enum MatrixOrder : int32_t { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
+enum CombineMode : int32_t {
+  CombineModeReplace = 0,
+  CombineModeIntersect = 1,
+  CombineModeUnion = 2,
+  CombineModeXor = 3,
+  CombineModeExclude = 4,
+  CombineModeComplement = 5,
+};
+enum FillMode : int32_t { FillModeAlternate = 0, FillModeWinding = 1 };
+
 // A colour with alpha in the top byte: 0xAARRGGBB.
 using ARGB = uint32_t;
 // A byte array; also UTF-16LE text where a method says so.
