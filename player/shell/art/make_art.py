@@ -352,9 +352,9 @@ def dialog_skin():
     # a faint diagonal sheen
     sheen = Image.new("L", (w, h), 0)
     d = ImageDraw.Draw(sheen)
-    d.polygon([(560, 0), (700, 0), (380, h), (240, h)], fill=18)
+    d.polygon([(560, 0), (700, 0), (380, h), (240, h)], fill=10)
     sheen = sheen.filter(ImageFilter.GaussianBlur(40))
-    layer = Image.new("RGBA", (w, h), (255, 255, 255, 0))
+    layer = Image.new("RGBA", (w, h), (150, 190, 255, 0))
     layer.putalpha(sheen)
     img.alpha_composite(layer)
     return dither(img, 2, 104)
@@ -656,14 +656,15 @@ def g_contrast(L):
 
 
 def g_saturation(L):
-    pts = []
-    for i in range(41):  # a drop: a point at the top, round below
-        t = i / 40 * 2 * math.pi
-        x = 8 + 5.0 * math.sin(t) * (1 - 0.55 * (1 + math.cos(t)) / 2) ** 0.9
-        y = 9.6 - 6.6 * math.cos(t) * (0.85 if math.cos(t) > 0 else 0.62)
-        pts.append((x, y))
+    # a drop: a circle below and the two tangents from its point at the top
+    cx, cy, r, top = 8.0, 10.0, 4.7, 1.6
+    phi = math.degrees(math.acos(r / (cy - top)))
+    pts = [(cx, top)]
+    for i in range(33):
+        p = math.radians(phi + (360 - 2 * phi) * i / 32)
+        pts.append((cx + r * math.sin(p), cy - r * math.cos(p)))
     L.line(pts + [pts[0]], 1.3, WHITE)
-    L.d.chord((3.6 * SS, 5.4 * SS, 12.4 * SS, 13.7 * SS), 0, 180, fill=WHITE)
+    L.d.pieslice(((cx - r) * SS, (cy - r) * SS, (cx + r) * SS, (cy + r) * SS), 0, 180, fill=WHITE)
 
 
 def icon_16(draw_fn, look):
@@ -767,15 +768,11 @@ def g_globe(L):
 
 
 def g_magnet(L):
-    # a U magnet, open at the top
-    L.arc(9, 9.5, 5.2, 0, 180, 3.0, WHITE)
-    L.line([(3.8, 9.5), (3.8, 3.4)], 3.0, WHITE, False)
-    L.line([(14.2, 9.5), (14.2, 3.4)], 3.0, WHITE, False)
-    # pole caps, cut from the arms
-    L.d.rectangle((2.0 * SS, 1.6 * SS, 5.6 * SS, 3.2 * SS), fill=(255, 255, 255, 0))
-    L.d.rectangle((12.4 * SS, 1.6 * SS, 16.0 * SS, 3.2 * SS), fill=(255, 255, 255, 0))
-    L.d.rectangle((2.0 * SS, 4.9 * SS, 5.6 * SS, 5.5 * SS), fill=(255, 255, 255, 0))
-    L.d.rectangle((12.4 * SS, 4.9 * SS, 16.0 * SS, 5.5 * SS), fill=(255, 255, 255, 0))
+    # a U magnet, open at the top, its pole tips set off by a gap
+    L.arc(9, 9.8, 5.0, 0, 180, 3.2, WHITE)
+    L.line([(4.0, 9.8), (4.0, 2.0)], 3.2, WHITE, False)
+    L.line([(14.0, 9.8), (14.0, 2.0)], 3.2, WHITE, False)
+    L.d.rectangle((2.0 * SS, 4.6 * SS, 16.0 * SS, 5.8 * SS), fill=(0, 0, 0, 0))
 
 
 def menu_button(draw_icon, label, look):
