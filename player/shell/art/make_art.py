@@ -51,14 +51,20 @@ def mix(a, b, t):
 # Drawing helpers. A Layer is drawn in final-pixel coordinates and kept at SS times the size.
 
 class Layer:
-    def __init__(self, w, h, fill=(0, 0, 0, 0)):
-        self.w, self.h = w, h
-        self.img = Image.new("RGBA", (w * SS, h * SS), fill)
+    """Shapes in final-pixel coordinates, moved by (dx, dy), kept at SS times the size."""
+
+    def __init__(self, w, h, dx=0.0, dy=0.0):
+        self.w, self.h, self.dx, self.dy = w, h, dx, dy
+        self.img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
         self.d = ImageDraw.Draw(self.img)
 
-    @staticmethod
-    def _p(points):
-        return [(x * SS, y * SS) for x, y in points]
+    def _p(self, points):
+        return [((x + self.dx) * SS, (y + self.dy) * SS) for x, y in points]
+
+    def box(self, x0, y0, x1, y1):
+        """A bounding box for the drawing object's own calls (ellipse, pieslice, rectangle)."""
+        (a, b), (c, d) = self._p([(x0, y0), (x1, y1)])
+        return (a, b, c, d)
 
     def polygon(self, points, fill):
         self.d.polygon(self._p(points), fill=fill)
@@ -72,24 +78,23 @@ class Layer:
                 self.d.ellipse((x - r, y - r, x + r, y + r), fill=fill)
 
     def circle(self, cx, cy, r, fill=None, outline=None, width=1.0):
-        box = ((cx - r) * SS, (cy - r) * SS, (cx + r) * SS, (cy + r) * SS)
-        self.d.ellipse(box, fill=fill, outline=outline,
+        self.d.ellipse(self.box(cx - r, cy - r, cx + r, cy + r), fill=fill, outline=outline,
                        width=max(1, int(round(width * SS))) if outline else 0)
 
     def rrect(self, x0, y0, x1, y1, r, fill=None, outline=None, width=1.0):
-        box = (x0 * SS, y0 * SS, x1 * SS - 1, y1 * SS - 1)
-        self.d.rounded_rectangle(box, radius=r * SS, fill=fill, outline=outline,
+        a, b, c, d = self.box(x0, y0, x1, y1)
+        self.d.rounded_rectangle((a, b, c - 1, d - 1), radius=r * SS, fill=fill, outline=outline,
                                  width=max(1, int(round(width * SS))) if outline else 0)
 
     def arc(self, cx, cy, r, start, end, width, fill):
         """An arc whose stroke is centred on radius r, with round ends; angles clockwise from 3 o'clock."""
         ro = r + width / 2
-        box = ((cx - ro) * SS, (cy - ro) * SS, (cx + ro) * SS, (cy + ro) * SS)
-        self.d.arc(box, start, end, fill=fill, width=max(1, int(round(width * SS))))
+        self.d.arc(self.box(cx - ro, cy - ro, cx + ro, cy + ro), start, end, fill=fill,
+                   width=max(1, int(round(width * SS))))
         half = width * SS / 2
         for ang in (start, end):
             a = math.radians(ang)
-            x, y = (cx + r * math.cos(a)) * SS, (cy + r * math.sin(a)) * SS
+            (x, y), = self._p([(cx + r * math.cos(a), cy + r * math.sin(a))])
             self.d.ellipse((x - half, y - half, x + half, y + half), fill=fill)
 
     def final(self):
@@ -99,10 +104,6 @@ class Layer:
 def downsample(img, w, h):
     """Area-averages with premultiplied alpha, so edges keep their colour."""
     return img.convert("RGBa").resize((w, h), Image.BOX).convert("RGBA")
-
-
-def mask_of(layer_img):
-    return layer_img.getchannel("A")
 
 
 def vertical_gradient(w, h, top, bottom, alpha_top=255, alpha_bottom=255):
@@ -167,17 +168,9 @@ def noise(w, h, amount, seed):
 
 
 def dither(img, amount, seed):
+    """The picture as RGB with the noise added (against banding in large gradients)."""
     n = noise(img.width, img.height, amount, seed)
-    n3 = Image.merge("RGB", (n, n, n))
-    rgb = img.convert("RGB")
-    # rgb + (n - 128): add the noise, then take the offset back out
-    up = ImageChops.add(rgb, n3, 1.0, -128)
-    return up
-
-
-def text_size(fnt, text):
-    box = fnt.getbbox(text)
-    return box[2] - box[0], box[3] - box[1], box
+    return ImageChops.add(img.convert("RGB"), Image.merge("RGB", (n, n, n)), 1.0, -128)
 
 
 def draw_text(img, x, y, text, fnt, color, anchor="lm", spacing=0.0):
@@ -195,12 +188,6 @@ def draw_text(img, x, y, text, fnt, color, anchor="lm", spacing=0.0):
     for ch, wdt in zip(text, widths):
         d.text((x, y), ch, font=fnt, fill=color, anchor="l" + anchor[1])
         x += wdt + spacing
-
-
-def text_layer(w, h, x, y, text, fnt, color, anchor="lm", spacing=0.0):
-    layer = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    draw_text(layer, x, y, text, fnt, color, anchor, spacing)
-    return layer
 
 
 # ---------------------------------------------------------------------------------------------
@@ -365,15 +352,10 @@ def dialog_skin():
 # colour it and put a backdrop under it.
 
 def glyph_mask(w, h, draw_fn, dx=0.0, dy=0.0):
-    def shifted(L):
-        orig_p = L._p
-        L._p = lambda pts: orig_p([(x + dx, y + dy) for x, y in pts])
-        orig_circle, orig_rrect, orig_arc = L.circle, L.rrect, L.arc
-        L.circle = lambda cx, cy, r, **k: orig_circle(cx + dx, cy + dy, r, **k)
-        L.rrect = lambda x0, y0, x1, y1, r, **k: orig_rrect(x0 + dx, y0 + dy, x1 + dx, y1 + dy, r, **k)
-        L.arc = lambda cx, cy, r, *a, **k: orig_arc(cx + dx, cy + dy, r, *a, **k)
-        draw_fn(L)
-    return shape_mask(w, h, shifted)
+    """The coverage of a glyph, moved by (dx, dy)."""
+    layer = Layer(w, h, dx, dy)
+    draw_fn(layer)
+    return layer.final().getchannel("A")
 
 
 def glyph_button(w, h, draw_fn, look, backdrop="round"):
@@ -505,12 +487,10 @@ def title_button(draw_fn, look, close=False):
         if close:
             color = (226, 64, 80) if look == "hover" else (170, 40, 54)
             img.alpha_composite(vertical_gradient(w, h, mix(color, WHITE, 0.08), color))
+        elif look == "hover":
+            img.alpha_composite(solid(w, h, WHITE, 36))
         else:
-            a = 36 if look == "hover" else 0
-            if a:
-                img.alpha_composite(solid(w, h, WHITE, a))
-            else:
-                img.alpha_composite(solid(w, h, INK, 130))
+            img.alpha_composite(solid(w, h, INK, 130))
     m = glyph_mask(w, h, draw_fn, 0, 0.5 if look == "pressed" else 0)
     if look == "normal":
         color = GLYPH
@@ -652,7 +632,7 @@ def g_brightness(L):
 
 def g_contrast(L):
     L.circle(8, 8, 6.2, outline=WHITE, width=1.3)
-    L.d.pieslice((1.8 * SS, 1.8 * SS, 14.2 * SS, 14.2 * SS), 90, 270, fill=WHITE)
+    L.d.pieslice(L.box(1.8, 1.8, 14.2, 14.2), 90, 270, fill=WHITE)
 
 
 def g_saturation(L):
@@ -664,7 +644,7 @@ def g_saturation(L):
         p = math.radians(phi + (360 - 2 * phi) * i / 32)
         pts.append((cx + r * math.sin(p), cy - r * math.cos(p)))
     L.line(pts + [pts[0]], 1.3, WHITE)
-    L.d.pieslice(((cx - r) * SS, (cy - r) * SS, (cx + r) * SS, (cy + r) * SS), 0, 180, fill=WHITE)
+    L.d.pieslice(L.box(cx - r, cy - r, cx + r, cy + r), 0, 180, fill=WHITE)
 
 
 def icon_16(draw_fn, look):
@@ -687,8 +667,7 @@ def hue_icon(look):
         if look == "normal":
             c = mix(c, GLYPH, 0.45)
         seg = Layer(s, s)
-        seg.d.pieslice((1.3 * SS, 1.3 * SS, 14.7 * SS, 14.7 * SS), i * 60 - 90, i * 60 - 30 + 1,
-                       fill=WHITE)
+        seg.d.pieslice(seg.box(1.3, 1.3, 14.7, 14.7), i * 60 - 90, i * 60 - 30 + 1, fill=WHITE)
         fill_with(img, seg.final().getchannel("A"), solid(s, s, c))
     hole = shape_mask(s, s, lambda L: L.circle(8, 8, 3.4, fill=WHITE))
     a = ImageChops.subtract(img.getchannel("A"), hole)
@@ -761,7 +740,7 @@ def g_torrent(L):
 
 def g_globe(L):
     L.circle(9, 9, 7.2, outline=WHITE, width=1.3)
-    L.d.ellipse((5.6 * SS, 1.8 * SS, 12.4 * SS, 16.2 * SS), outline=WHITE, width=int(1.1 * SS))
+    L.d.ellipse(L.box(5.6, 1.8, 12.4, 16.2), outline=WHITE, width=int(1.1 * SS))
     L.line([(2.2, 9.0), (15.8, 9.0)], 1.1, WHITE, False)
     L.line([(3.4, 5.2), (14.6, 5.2)], 0.9, WHITE, False)
     L.line([(3.4, 12.8), (14.6, 12.8)], 0.9, WHITE, False)
@@ -772,7 +751,7 @@ def g_magnet(L):
     L.arc(9, 9.8, 5.0, 0, 180, 3.2, WHITE)
     L.line([(4.0, 9.8), (4.0, 2.0)], 3.2, WHITE, False)
     L.line([(14.0, 9.8), (14.0, 2.0)], 3.2, WHITE, False)
-    L.d.rectangle((2.0 * SS, 4.6 * SS, 16.0 * SS, 5.8 * SS), fill=(0, 0, 0, 0))
+    L.d.rectangle(L.box(2.0, 4.6, 16.0, 5.8), fill=(0, 0, 0, 0))
 
 
 def menu_button(draw_icon, label, look):
