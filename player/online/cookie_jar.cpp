@@ -26,14 +26,21 @@ std::string ReadCookies(const std::string& host, const std::string& name) {
   return CookieValue(merged, name);
 }
 
+// The store refuses to overwrite an HttpOnly cookie through the plain call; such a cookie is
+// expired through the call that names the HttpOnly flag.
+static void ExpireCookie(const std::string& url, const std::string& name, const std::string& data) {
+  if (InternetSetCookieA(url.c_str(), name.c_str(), data.c_str())) return;
+  InternetSetCookieExA(url.c_str(), name.c_str(), data.c_str(), INTERNET_COOKIE_HTTPONLY, 0);
+}
+
 void DeleteHostCookies(const std::string& host) {
   const std::string url = "http://" + host;
   const std::string domainForm = std::string(kExpiredCookie) + " domain=" + UrlHost(host, true);
   for (const std::string& item : detail::SplitText(ReadCookies(host), ";")) {
     const std::string name = CookieName(item);
     if (name.empty()) continue;
-    InternetSetCookieA(url.c_str(), name.c_str(), kExpiredCookie);
-    InternetSetCookieA(url.c_str(), name.c_str(), domainForm.c_str());
+    ExpireCookie(url, name, kExpiredCookie);
+    ExpireCookie(url, name, domainForm);
   }
 }
 

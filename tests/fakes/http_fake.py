@@ -225,6 +225,10 @@ class FakeHttpServer:
     def stop(self):
         self._stopping = True
         try:
+            self._socket.shutdown(socket.SHUT_RDWR)  # wakes the blocked accept()
+        except OSError:
+            pass
+        try:
             self._socket.close()
         except OSError:
             pass
