@@ -1,0 +1,79 @@
+// Transparent label: a text drawn over whatever lies behind it; with no text it paints nothing,
+// so it can lie over another window (the video) and still take the mouse.
+#include "controls/drawn_control.h"
+#include "controls/kinds.h"
+#include "core/paint_util.h"
+
+namespace fw {
+namespace detail {
+
+namespace {
+
+class TransparentLabel : public DrawnControl {
+ public:
+  TransparentLabel(Window* window, const ControlDef& def) : DrawnControl(window, def, "VantiroTransparentLabel") {
+    text_ = def.text ? def.text : "";
+    textColor_ = OrDefault(def.textColor, RGB(255, 255, 255));
+  }
+
+ protected:
+  DWORD ExtraExStyle() override { return WS_EX_TRANSPARENT; }
+  bool PaintsAnything() override { return !text_.empty(); }
+
+  void Paint(HDC dc, const RECT& client) override {
+    PaintBehind(hwnd_, dc);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, textColor_);
+    HGDIOBJ old = SelectObject(dc, font());
+    UINT flags = DT_NOPREFIX | ((def_.style & style::VCentre) ? (DT_SINGLELINE | DT_VCENTER) : DT_WORDBREAK);
+    if (def_.style & style::Centre) flags |= DT_CENTER;
+    if (def_.style & style::Right) flags |= DT_RIGHT;
+    RECT r = client;
+    DrawTextA(dc, text_.c_str(), (int)text_.size(), &r, flags);
+    SelectObject(dc, old);
+  }
+
+  bool GetKindInt(int property, int* value) override {
+    if (property != prop::TextColor) return false;
+    *value = (int)textColor_;
+    return true;
+  }
+  bool SetKindInt(int property, int value) override {
+    if (property != prop::TextColor) return false;
+    textColor_ = (COLORREF)value;
+    Invalidate(false);
+    return true;
+  }
+  bool GetKindString(int property, std::string* text) override {
+    if (property != prop::Text) return false;
+    *text = text_;
+    return true;
+  }
+  bool SetKindString(int property, const std::string& text) override {
+    if (property != prop::Text) return false;
+    bool hadText = !text_.empty();
+    text_ = text;
+    if (hwnd_ && hadText && text_.empty()) {
+      // Nothing will be painted: let the parent repaint what the old text covered.
+      RECT r;
+      GetWindowRect(hwnd_, &r);
+      MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&r), 2);
+      RedrawWindow(GetParent(hwnd_), &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+    Invalidate(false);
+    return true;
+  }
+
+ private:
+  std::string text_;
+  COLORREF textColor_;
+};
+
+}  // namespace
+
+std::unique_ptr<Control> MakeTransparentLabel(Window* window, const ControlDef& def) {
+  return std::make_unique<TransparentLabel>(window, def);
+}
+
+}  // namespace detail
+}  // namespace fw

@@ -1,0 +1,107 @@
+#include "core/paint_util.h"
+
+#include "core/control.h"
+#include "core/registry.h"
+#include "core/window_object.h"
+
+namespace fw {
+namespace detail {
+
+HFONT MakeFont(const FontDef& font) {
+  LOGFONTA lf = {};
+  lf.lfHeight = -(font.size > 0 ? font.size : 12);
+  lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = font.italic ? 1 : 0;
+  lf.lfUnderline = font.underline ? 1 : 0;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lf.lfQuality = DEFAULT_QUALITY;
+  lstrcpynA(lf.lfFaceName, font.face && *font.face ? font.face : "宋体", LF_FACESIZE);
+  return CreateFontIndirectA(&lf);
+}
+
+HCURSOR CursorFor(Cursor cursor) {
+  LPCSTR id = IDC_ARROW;
+  switch (cursor) {
+    case Cursor::Default:
+    case Cursor::Arrow: id = IDC_ARROW; break;
+    case Cursor::Hand: id = IDC_HAND; break;
+    case Cursor::IBeam: id = IDC_IBEAM; break;
+    case Cursor::SizeWE: id = IDC_SIZEWE; break;
+    case Cursor::SizeNS: id = IDC_SIZENS; break;
+    case Cursor::SizeNWSE: id = IDC_SIZENWSE; break;
+    case Cursor::SizeNESW: id = IDC_SIZENESW; break;
+    case Cursor::SizeAll: id = IDC_SIZEALL; break;
+    case Cursor::Wait: id = IDC_WAIT; break;
+    case Cursor::Cross: id = IDC_CROSS; break;
+  }
+  return LoadCursorA(nullptr, id);
+}
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
+  COLORREF old = SetBkColor(dc, colour);
+  ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+  SetBkColor(dc, old);
+}
+
+void FillGradient(HDC dc, const RECT& rect, COLORREF from, COLORREF to, bool vertical) {
+  TRIVERTEX v[2] = {};
+  v[0].x = rect.left;
+  v[0].y = rect.top;
+  v[0].Red = (COLOR16)(GetRValue(from) << 8);
+  v[0].Green = (COLOR16)(GetGValue(from) << 8);
+  v[0].Blue = (COLOR16)(GetBValue(from) << 8);
+  v[1].x = rect.right;
+  v[1].y = rect.bottom;
+  v[1].Red = (COLOR16)(GetRValue(to) << 8);
+  v[1].Green = (COLOR16)(GetGValue(to) << 8);
+  v[1].Blue = (COLOR16)(GetBValue(to) << 8);
+  GRADIENT_RECT g = {0, 1};
+  GradientFill(dc, v, 2, &g, 1, vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
+}
+
+HBITMAP CreateDib32(int width, int height, void** bits) {
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = width > 0 ? width : 1;
+  bi.bmiHeader.biHeight = -(height > 0 ? height : 1);
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* p = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
+  if (bits) *bits = p;
+  return bitmap;
+}
+
+void PaintBehind(HWND hwnd, HDC dc, POINT origin) {
+  HWND parent = GetParent(hwnd);
+  bool child = (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) != 0;
+  if (!parent || !child) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillSolid(dc, r, GetSysColor(COLOR_BTNFACE));
+    return;
+  }
+  POINT at = origin;
+  MapWindowPoints(hwnd, parent, &at, 1);
+  if (Window* window = WindowFromHandle(parent)) {
+    window->PaintBackground(dc, at);
+  } else if (Control* control = ControlFromHandle(parent)) {
+    control->PaintBackgroundFor(dc, at);
+  } else {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillSolid(dc, r, GetSysColor(COLOR_BTNFACE));
+  }
+}
+
+int ShiftState() {
+  int state = 0;
+  if (GetKeyState(VK_SHIFT) < 0) state |= 1;
+  if (GetKeyState(VK_CONTROL) < 0) state |= 2;
+  if (GetKeyState(VK_MENU) < 0) state |= 4;
+  return state;
+}
+
+}  // namespace detail
+}  // namespace fw

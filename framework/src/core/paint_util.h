@@ -1,0 +1,34 @@
+// Small drawing helpers shared by the control kinds.
+#pragma once
+#include <windows.h>
+
+#include "fw/window_def.h"
+
+namespace fw {
+namespace detail {
+
+// A font for the definition (face "宋体" and 12 pixels when not given). The caller deletes it.
+HFONT MakeFont(const FontDef& font);
+HCURSOR CursorFor(Cursor cursor);
+
+inline COLORREF OrDefault(COLORREF colour, COLORREF fallback) {
+  return colour == kDefaultColor ? fallback : colour;
+}
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
+// Two-colour gradient: vertical (top to bottom) or horizontal (left to right).
+void FillGradient(HDC dc, const RECT& rect, COLORREF from, COLORREF to, bool vertical);
+
+// A 32-bpp top-down DIB section; *bits receives its pixels.
+HBITMAP CreateDib32(int width, int height, void** bits);
+
+// Paints what lies behind a window's client area (its parent's background: a framework window's
+// back colour and picture, or a container control's own background) into dc, whose (0, 0) is the
+// point `origin` of hwnd's client area.
+void PaintBehind(HWND hwnd, HDC dc, POINT origin = POINT{0, 0});
+
+// Shift-key state of key events: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftState();
+
+}  // namespace detail
+}  // namespace fw

@@ -1,0 +1,120 @@
+// A loaded framework window: its handle, controls, event bindings, menu state, timers and hot
+// keys, and the window procedure that turns messages into events.
+#pragma once
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/control.h"
+#include "fw/window_def.h"
+#include "menu/menu_state.h"
+#include "picture/picture_image.h"
+
+namespace fw {
+namespace detail {
+
+class Window {
+ public:
+  static constexpr const char* kClassName = "VantiroFrameworkWindow";
+
+  explicit Window(const WindowDef& def);
+  ~Window();
+
+  // Creates the window and its controls and raises Created; false when the window cannot be made.
+  bool Load(HWND owner);
+
+  WindowId id() const { return def_.id; }
+  ObjectId object() const { return def_.object; }
+  HWND hwnd() const { return hwnd_; }
+  const WindowDef& def() const { return def_; }
+  const std::string& title() const { return title_; }
+
+  Control* FindControl(uint32_t id) const;
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  Control* FindControlByName(const char* name) const;
+  HWND ParentHandleFor(ControlId parent) const;
+
+  // Window properties (addressed with the object id).
+  int GetInt(int property);
+  void SetInt(int property, int value);
+  std::string GetString(int property);
+  void SetString(int property, const std::string& text);
+  void SetBytes(int property, const std::string& bytes);
+
+  // Event bindings.
+  void Bind(uint32_t control, int event, Handler handler);
+  Handler Binding(uint32_t control, int event) const;
+  // Raises an event; fills in window, control and event. Returns Event::result.
+  int Raise(uint32_t control, int event, Event& e);
+  bool loading() const { return loading_; }
+
+  // Controls made at run time.
+  ControlId Copy(Control* source);
+  void Destroy(Control* control);
+
+  // Timers of timer controls; returns the timer identifier used with SetTimer.
+  UINT_PTR TimerIdFor(Control* timer);
+  // Hot keys reported to a label.
+  int AddHotKey(Control* label, UINT modifiers, UINT key);
+  void RemoveHotKey(int id);
+  // Drop targets: files dropped on hwnd raise the control's event.
+  void AddDropTarget(HWND hwnd, Control* target);
+  bool HandleDrop(HWND hwnd, HDROP drop);
+
+  // Notifications that a container control passes on from a control inside it.
+  bool RouteFromContainer(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    return RouteNotification(message, wParam, lParam, result);
+  }
+
+  MenuState& menu() { return menu_; }
+  void RefreshMenuBar();
+
+  // Paints the window's back colour and picture; origin = where the painted area's top-left lies in
+  // the window's client coordinates.
+  void PaintBackground(HDC dc, POINT origin);
+  COLORREF backColor() const { return backColor_; }
+
+  static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  bool RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  void CreateControls();
+  void ApplyPlacement(int placement);
+  void RaiseMouse(int event, WPARAM wParam, LPARAM lParam);
+  void RaiseKey(int event, WPARAM wParam);
+  void SetIcon(const Bytes& icon);
+  void Cleanup();
+
+  WindowDef def_;
+  std::string title_;
+  HWND hwnd_ = nullptr;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::pair<uint32_t, int>, Handler> bindings_;
+  MenuState menu_;
+  HMENU menuBar_ = nullptr;
+  COLORREF backColor_ = 0;
+  PictureImage picture_;
+  HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
+  int placement_ = 1;            // 1 normal, 2 minimised, 3 maximised (kept here, see README)
+  RECT normalRect_ = {};         // the place before maximising
+  bool dragAnywhere_ = false;
+  bool loading_ = true;
+  bool firstActivated_ = false;
+  std::map<UINT_PTR, Control*> timers_;
+  UINT_PTR nextTimerId_ = 100;
+  struct HotKey {
+    Control* label;
+    UINT modifiers, key;
+  };
+  std::map<int, HotKey> hotKeys_;
+  std::map<HWND, Control*> dropTargets_;
+  ControlId nextCopyId_ = 0x16FF0001;
+};
+
+}  // namespace detail
+}  // namespace fw
