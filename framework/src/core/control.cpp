@@ -36,6 +36,9 @@ bool Control::Create(HWND parent) {
   hwnd_ = CreateHandle(parent, style);
   if (!hwnd_) return true;  // a kind without a window
   SetControlHandle(hwnd_, this);
+  // The control identifier is the window's own identifier too, so that other processes (test
+  // drivers) can find a control by it.
+  SetWindowLongPtrA(hwnd_, GWLP_ID, (LONG_PTR)def_.id);
   SetWindowSubclass(hwnd_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
   // Earlier definitions lie above later ones.
   SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
