@@ -21,6 +21,9 @@ const char kDefaultUserAgent[] =
 
 static const DWORD kReadChunk = 1024;
 static const DWORD kHeaderBufferSize = 5000;
+// The system's documented default for a silent peer. Some WinINet implementations (wine's) wait
+// forever unless the request handle is given a receive time-out of its own.
+static const DWORD kReceiveTimeoutMs = 30000;
 
 namespace {
 
@@ -125,6 +128,8 @@ std::string HttpRequest(HttpRequestParams& p) {
   h.request = HttpOpenRequestA(h.connection, verb, UrlPath(p.Url).c_str(), "HTTP/1.1", nullptr, nullptr,
                                RequestFlags(p), 0);
   if (!h.request) return std::string();
+  DWORD timeout = kReceiveTimeoutMs;
+  InternetSetOptionA(h.request, INTERNET_OPTION_RECEIVE_TIMEOUT, &timeout, sizeof timeout);
 
   AddDefaultHeaders(p);
   BOOL sent;

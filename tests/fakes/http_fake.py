@@ -279,6 +279,8 @@ class FakeHttpServer:
 
     def _read_request(self, conn, pending):
         while b"\r\n\r\n" not in pending:
+            if pending and not pending[:1].isalpha():
+                return None, b""  # not HTTP (a TLS handshake, say): close as a plain server would
             if len(pending) > MAX_REQUEST_HEAD:
                 return None, b""
             chunk = conn.recv(65536)

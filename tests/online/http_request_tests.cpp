@@ -335,6 +335,26 @@ TEST_F(HttpRequestTest, NoServerGivesAnEmptyBody) {
   HttpRequestParams unknown;
   unknown.Url = "http://no-such-host.invalid/";
   EXPECT_EQ("", HttpRequest(unknown));
+
+  // A secure request to a server that speaks plain HTTP fails its handshake.
+  ASSERT_TRUE(fake.Route("/plain", fakehttp::Reply(200, "", "plain")));
+  HttpRequestParams secure;
+  secure.Url = "https://127.0.0.1:" + std::to_string(fake.Port()) + "/plain";
+  EXPECT_EQ("", HttpRequest(secure));
+}
+
+TEST_F(HttpRequestTest, SilentServerEndsAfterTheReceiveTimeout) {
+  fakehttp::RouteOptions silent;
+  silent.delayMs = 45000;
+  ASSERT_TRUE(fake.Route("/silent", fakehttp::Reply(200, "", "too late"), silent));
+  HttpRequestParams p;
+  p.Url = fake.Url("/silent");
+  DWORD start = GetTickCount();
+  EXPECT_EQ("", HttpRequest(p));
+  DWORD elapsed = GetTickCount() - start;
+  EXPECT_GE(elapsed, 29000u);
+  EXPECT_LT(elapsed, 40000u);
+  EXPECT_EQ("", p.ResponseHeaders);
 }
 
 // The cookie jar on the test run's host names (tools/test-hosts).
