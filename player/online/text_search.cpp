@@ -9,9 +9,17 @@ std::string AsciiLowerText(const std::string& text) {
   return out;
 }
 
+// Compares character by character: both bytes of a double-byte character exactly, a single-byte
+// character folded when case does not count ("B0 41" never matches "B0 61").
 static bool SameBytes(const char* a, const char* b, size_t n, bool caseSensitive) {
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n;) {
+    if (IsLeadByte((unsigned char)b[i]) && i + 1 < n) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      i += 2;
+      continue;
+    }
     if (caseSensitive ? a[i] != b[i] : AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    ++i;
   }
   return true;
 }

@@ -109,6 +109,8 @@ TEST(ReplaceTexts, PairsCountStartAndCase) {
   EXPECT_EQ("ba", ReplaceTexts("aaa", {{"aa", "b"}}));
   // No match inside a double-byte character: 0xB0 0x41 holds the byte "A".
   EXPECT_EQ("\xB0\x41-", ReplaceTexts("\xB0\x41" "a", {{"a", "-"}}));
+  EXPECT_EQ("\xB0\x61", ReplaceTexts("\xB0\x61", {{"\xB0\x41", "-"}}));
+  EXPECT_EQ("x-", ReplaceTexts("x\xB0\x41", {{"\xB0\x41", "-"}}));
 }
 
 TEST(NthLine, SplitsAtCrLf) {
