@@ -4,6 +4,7 @@
 
 #include "drawing/gdiplus_flat.h"
 #include "drawing/image.h"
+#include "drawing/transform_about.h"
 
 namespace drawing {
 namespace flat {
@@ -202,7 +203,8 @@ bool Graphics::SetWorldTransform(const DrawingObject& matrix) {
 }
 
 bool Graphics::GetWorldTransform(DrawingObject& matrix) const {
-  return KeepStatus(flat::GdipGetWorldTransform(NativeGraphics(), MatrixArg(matrix)));
+  flat::GpGraphics* graphics = NativeGraphics();
+  return ReceiveMatrix(matrix, [graphics](flat::GpMatrix* m) { return flat::GdipGetWorldTransform(graphics, m); });
 }
 
 bool Graphics::ResetWorldTransform() { return KeepStatus(flat::GdipResetWorldTransform(NativeGraphics())); }
@@ -219,18 +221,12 @@ bool Graphics::ScaleWorldTransform(float sx, float sy, int32_t order) {
   return KeepStatus(flat::GdipScaleWorldTransform(NativeGraphics(), sx, sy, order));
 }
 
-// About a centre p: with append the points are moved to p's origin, scaled and
-// moved back; with prepend the same three steps are given in reverse, since the
-// last prepended step is applied to the points first.
 bool Graphics::ScaleAt(float sx, float sy, const PointF& centre, int32_t order) {
-  if (order != MatrixOrderPrepend) {
-    SetLastStatus(flat::GdipTranslateWorldTransform(NativeGraphics(), -centre.X, -centre.Y, order));
-    SetLastStatus(flat::GdipScaleWorldTransform(NativeGraphics(), sx, sy, order));
-    return KeepStatus(flat::GdipTranslateWorldTransform(NativeGraphics(), centre.X, centre.Y, order));
-  }
-  SetLastStatus(flat::GdipTranslateWorldTransform(NativeGraphics(), centre.X, centre.Y, MatrixOrderPrepend));
-  SetLastStatus(flat::GdipScaleWorldTransform(NativeGraphics(), sx, sy, MatrixOrderPrepend));
-  return KeepStatus(flat::GdipTranslateWorldTransform(NativeGraphics(), -centre.X, -centre.Y, MatrixOrderPrepend));
+  flat::GpGraphics* graphics = NativeGraphics();
+  return TransformAboutPoint(
+      centre, order,
+      [graphics](float dx, float dy, int32_t o) { return flat::GdipTranslateWorldTransform(graphics, dx, dy, o); },
+      [graphics, sx, sy](int32_t o) { return flat::GdipScaleWorldTransform(graphics, sx, sy, o); });
 }
 
 bool Graphics::RotateWorldTransform(float angle, int32_t order) {
@@ -238,14 +234,11 @@ bool Graphics::RotateWorldTransform(float angle, int32_t order) {
 }
 
 bool Graphics::RotateAt(float angle, const PointF& centre, int32_t order) {
-  if (order != MatrixOrderPrepend) {
-    SetLastStatus(flat::GdipTranslateWorldTransform(NativeGraphics(), -centre.X, -centre.Y, order));
-    SetLastStatus(flat::GdipRotateWorldTransform(NativeGraphics(), angle, order));
-    return KeepStatus(flat::GdipTranslateWorldTransform(NativeGraphics(), centre.X, centre.Y, order));
-  }
-  SetLastStatus(flat::GdipTranslateWorldTransform(NativeGraphics(), centre.X, centre.Y, MatrixOrderPrepend));
-  SetLastStatus(flat::GdipRotateWorldTransform(NativeGraphics(), angle, MatrixOrderPrepend));
-  return KeepStatus(flat::GdipTranslateWorldTransform(NativeGraphics(), -centre.X, -centre.Y, MatrixOrderPrepend));
+  flat::GpGraphics* graphics = NativeGraphics();
+  return TransformAboutPoint(
+      centre, order,
+      [graphics](float dx, float dy, int32_t o) { return flat::GdipTranslateWorldTransform(graphics, dx, dy, o); },
+      [graphics, angle](int32_t o) { return flat::GdipRotateWorldTransform(graphics, angle, o); });
 }
 
 bool Graphics::SetPageUnit(int32_t unit) { return KeepStatus(flat::GdipSetPageUnit(NativeGraphics(), unit)); }

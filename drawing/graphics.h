@@ -70,7 +70,8 @@ class Graphics : public DrawingObject {
 
   // World and page transforms; order 0 prepends, 1 appends.
   bool SetWorldTransform(const DrawingObject& matrix);
-  // Copies the world transform into the native matrix the target holds.
+  // Copies the world transform into the target's matrix; a target without one
+  // gets a new native matrix (the caller deletes it) when the copy succeeded.
   bool GetWorldTransform(DrawingObject& matrix) const;
   bool ResetWorldTransform();
   bool MultiplyWorldTransform(const DrawingObject& matrix, int32_t order = MatrixOrderPrepend);

@@ -118,34 +118,40 @@ Rect Graphics::GetVisibleClipBoundsI() const {
 
 bool Graphics::IsClipEmpty() const {
   BOOL empty = FALSE;
-  return Answer(flat::GdipIsClipEmpty(NativeGraphics(), &empty), empty);
+  Status status = flat::GdipIsClipEmpty(NativeGraphics(), &empty);
+  return Answer(status, empty);
 }
 
 bool Graphics::IsVisibleClipEmpty() const {
   // Some GDI+ implementations crash on a null surface here instead of refusing it.
   if (NativeGraphics() == nullptr) return Answer(InvalidParameter, FALSE);
   BOOL empty = FALSE;
-  return Answer(flat::GdipIsVisibleClipEmpty(NativeGraphics(), &empty), empty);
+  Status status = flat::GdipIsVisibleClipEmpty(NativeGraphics(), &empty);
+  return Answer(status, empty);
 }
 
 bool Graphics::IsVisiblePoint(float x, float y) const {
   BOOL visible = FALSE;
-  return Answer(flat::GdipIsVisiblePoint(NativeGraphics(), x, y, &visible), visible);
+  Status status = flat::GdipIsVisiblePoint(NativeGraphics(), x, y, &visible);
+  return Answer(status, visible);
 }
 
 bool Graphics::IsVisiblePointI(int32_t x, int32_t y) const {
   BOOL visible = FALSE;
-  return Answer(flat::GdipIsVisiblePointI(NativeGraphics(), x, y, &visible), visible);
+  Status status = flat::GdipIsVisiblePointI(NativeGraphics(), x, y, &visible);
+  return Answer(status, visible);
 }
 
 bool Graphics::IsVisibleRect(float x, float y, float width, float height) const {
   BOOL visible = FALSE;
-  return Answer(flat::GdipIsVisibleRect(NativeGraphics(), x, y, width, height, &visible), visible);
+  Status status = flat::GdipIsVisibleRect(NativeGraphics(), x, y, width, height, &visible);
+  return Answer(status, visible);
 }
 
 bool Graphics::IsVisibleRectI(int32_t x, int32_t y, int32_t width, int32_t height) const {
   BOOL visible = FALSE;
-  return Answer(flat::GdipIsVisibleRectI(NativeGraphics(), x, y, width, height, &visible), visible);
+  Status status = flat::GdipIsVisibleRectI(NativeGraphics(), x, y, width, height, &visible);
+  return Answer(status, visible);
 }
 
 }  // namespace drawing
