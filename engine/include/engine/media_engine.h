@@ -123,7 +123,7 @@ class IMediaEngine {
   bool Call(int method, const std::vector<EngineValue>& args, EngineValue* result = nullptr);
 };
 
-// The window class of the engine ("VantiroMediaEngine"), registered on first use.
+// The window class of the engine ("MediaEngineWindow"), registered on first use.
 extern const char kMediaEngineWindowClass[];
 
 // Creates the engine as a visible child window of `parent` with control id `id`,

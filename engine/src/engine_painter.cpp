@@ -1,0 +1,123 @@
+#include "engine_painter.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+void DrawPicture(HDC dc, const Picture& p, int x, int y, int w, int h) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = p.width;
+  bi.bmiHeader.biHeight = -p.height;  // top row first
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  SetStretchBltMode(dc, (w < p.width || h < p.height) ? HALFTONE : COLORONCOLOR);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchDIBits(dc, x, y, w, h, 0, 0, p.width, p.height, p.pixels.data(), &bi, DIB_RGB_COLORS, SRCCOPY);
+}
+
+const COLORREF kOsdColour = RGB(255, 255, 255);
+const COLORREF kOutlineColour = RGB(0, 0, 0);
+
+}  // namespace
+
+Picture PictureFromBitmap(HBITMAP bitmap) {
+  Picture p;
+  BITMAP info{};
+  if (!bitmap || !GetObjectW(bitmap, sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight == 0) return p;
+  int width = info.bmWidth, height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  p.width = width;
+  p.height = height;
+  p.pixels.resize(static_cast<size_t>(width) * height);
+  HDC screen = GetDC(nullptr);
+  int rows = GetDIBits(screen, bitmap, 0, height, p.pixels.data(), &bi, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (rows != height) return Picture();
+  for (auto& px : p.pixels) px &= 0x00FFFFFF;
+  return p;
+}
+
+EnginePainter::~EnginePainter() {
+  if (buffer_) {
+    SelectObject(buffer_, bufferOld_);
+    DeleteDC(buffer_);
+  }
+  if (bufferBitmap_) DeleteObject(bufferBitmap_);
+  if (font_) DeleteObject(font_);
+}
+
+void EnginePainter::EnsureBuffer(HDC target, int width, int height) {
+  if (buffer_ && width == bufferWidth_ && height == bufferHeight_) return;
+  if (buffer_) {
+    SelectObject(buffer_, bufferOld_);
+    DeleteDC(buffer_);
+    DeleteObject(bufferBitmap_);
+  }
+  buffer_ = CreateCompatibleDC(target);
+  bufferBitmap_ = CreateCompatibleBitmap(target, width, height);
+  bufferOld_ = SelectObject(buffer_, bufferBitmap_);
+  bufferWidth_ = width;
+  bufferHeight_ = height;
+}
+
+HFONT EnginePainter::FontFor(int height) {
+  if (font_ && fontHeight_ == height) return font_;
+  if (font_) DeleteObject(font_);
+  font_ = CreateFontW(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+  fontHeight_ = height;
+  return font_;
+}
+
+void EnginePainter::DrawOsd(int width, int height, const OsdStyle& style, const std::wstring& text) {
+  HGDIOBJ oldFont = SelectObject(buffer_, FontFor(style.fontHeight));
+  SetBkMode(buffer_, TRANSPARENT);
+  const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+  auto draw = [&](int dx, int dy, COLORREF colour) {
+    RECT r{style.margin + dx, style.margin + dy, width, height};
+    SetTextColor(buffer_, colour);
+    DrawTextW(buffer_, text.c_str(), static_cast<int>(text.size()), &r, format);
+  };
+  if (style.outline) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (dx || dy) draw(dx, dy, kOutlineColour);
+  }
+  draw(0, 0, kOsdColour);
+  SelectObject(buffer_, oldFont);
+}
+
+void EnginePainter::Paint(HDC target, int width, int height, const PaintScene& scene) {
+  if (width <= 0 || height <= 0) return;
+  EnsureBuffer(target, width, height);
+  RECT all{0, 0, width, height};
+  FillRect(buffer_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  if (scene.video && !scene.video->empty()) {
+    PlaceRect r = PlacePicture(scene.video->width, scene.video->height, scene.aspect, width, height);
+    DrawPicture(buffer_, *scene.video, r.left, r.top, r.width, r.height);
+  } else if (scene.logo && !scene.logo->empty()) {
+    const Picture& logo = *scene.logo;
+    PlaceRect r = PlacePicture(logo.width, logo.height, AspectRatio(), width, height);
+    if (r.width > logo.width) {  // small logos stay at their own size
+      r.width = logo.width;
+      r.height = logo.height;
+      r.left = (width - r.width) / 2;
+      r.top = (height - r.height) / 2;
+    }
+    DrawPicture(buffer_, logo, r.left, r.top, r.width, r.height);
+  }
+  if (scene.osd.enabled && !scene.osdText.empty()) DrawOsd(width, height, scene.osd, scene.osdText);
+  BitBlt(target, 0, 0, width, height, buffer_, 0, 0, SRCCOPY);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "frame_exchange.h"
+
+namespace engine {
+
+FrameExchange::FrameExchange(HWND window, UINT frameMessage) : window_(window), frameMessage_(frameMessage) {}
+
+void FrameExchange::BeginSession(std::uint64_t session) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    session_ = session;
+    haveFrame_ = false;
+    raw_ = Picture();
+    shown_ = Picture();
+    delivered_ = 0;
+  }
+  std::lock_guard<std::mutex> trim(trimMutex_);
+  trimmer_.Reset();
+}
+
+void FrameExchange::EndSession() { BeginSession(0); }
+
+void FrameExchange::SetOptions(const PictureOptions& options) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (options == options_) return;
+  options_ = options;
+  ++optionsVersion_;
+}
+
+void FrameExchange::Deliver(std::uint64_t session, const std::uint8_t* bits, int width, int height, int stride,
+                            bool bottomUp) {
+  PictureOptions options;
+  std::uint32_t version;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (session == 0 || session != session_) return;
+    options = options_;
+    version = optionsVersion_;
+  }
+  Picture raw = PictureFromDib(bits, width, height, stride, bottomUp);
+  if (raw.empty()) return;
+  CropRect crop{0, 0, raw.width, raw.height};
+  if (options.trimBorders) {
+    std::lock_guard<std::mutex> trim(trimMutex_);
+    crop = trimmer_.Next(raw);
+  }
+  Picture shown = ProcessPicture(raw, options, crop);
+  bool post = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (session != session_) return;
+    raw_ = std::move(raw);
+    crop_ = crop;
+    shown_ = std::move(shown);
+    shownVersion_ = version;
+    haveFrame_ = true;
+    ++delivered_;
+    post = !noticePosted_;
+    noticePosted_ = true;
+  }
+  if (post && !PostMessageW(window_, frameMessage_, 0, 0)) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    noticePosted_ = false;
+  }
+}
+
+void FrameExchange::TakeFrameNotice() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  noticePosted_ = false;
+}
+
+std::uint64_t FrameExchange::FramesDelivered() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return delivered_;
+}
+
+void FrameExchange::RefreshShown() {
+  // Called with mutex_ held: options changed since the shown frame was made
+  // (a setting changed while paused, say), so make it again from the raw frame.
+  if (shownVersion_ == optionsVersion_ || raw_.empty()) return;
+  CropRect crop{0, 0, raw_.width, raw_.height};
+  if (options_.trimBorders) {
+    bool cropFits = crop_.width() > 0 && crop_.right <= raw_.width && crop_.bottom <= raw_.height;
+    bool wasFull = crop_ == crop;
+    crop = (cropFits && !wasFull) ? crop_ : DetectBlackBorders(raw_);
+  }
+  shown_ = ProcessPicture(raw_, options_, crop);
+  shownVersion_ = optionsVersion_;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Hands decoded frames from the streaming thread to the window that paints
+// them: the newest frame as decoded, and as shown (cropped, turned, flipped,
+// recoloured with the options of the moment).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <mutex>
+
+#include "picture.h"
+
+namespace engine {
+
+class FrameExchange {
+ public:
+  // `frameMessage` is posted to `window` when a new frame waits to be painted
+  // (once until the window calls TakeFrameNotice).
+  FrameExchange(HWND window, UINT frameMessage);
+
+  // Window thread. Frames of any other session are dropped from now on.
+  void BeginSession(std::uint64_t session);
+  void EndSession();
+  void SetOptions(const PictureOptions& options);
+
+  // Streaming thread: a 32-bit DIB frame of `session`.
+  void Deliver(std::uint64_t session, const std::uint8_t* bits, int width, int height, int stride,
+               bool bottomUp);
+
+  // Window thread: re-arms the frame notice.
+  void TakeFrameNotice();
+
+  // Window thread: calls paint(picture) with the frame as shown, under the lock;
+  // false (and no call) when the current session has no frame yet.
+  template <class Paint>
+  bool WithShownPicture(Paint paint) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!haveFrame_) return false;
+    RefreshShown();
+    paint(static_cast<const Picture&>(shown_));
+    return true;
+  }
+
+  // Frames delivered in the current session (for diagnostics and tests of the pipeline).
+  std::uint64_t FramesDelivered();
+
+ private:
+  void RefreshShown();
+
+  HWND window_;
+  UINT frameMessage_;
+  std::mutex mutex_;
+  std::uint64_t session_ = 0;
+  PictureOptions options_;
+  std::uint32_t optionsVersion_ = 0;
+  Picture raw_;
+  CropRect crop_;
+  Picture shown_;
+  std::uint32_t shownVersion_ = 0;
+  bool haveFrame_ = false;
+  bool noticePosted_ = false;
+  std::uint64_t delivered_ = 0;
+
+  std::mutex trimMutex_;  // the streaming thread's border finder
+  BorderTrimmer trimmer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// The DirectShow graph of one opened medium, built by hand:
+//   source -> (splitter, decoders) -> Sample Grabber (RGB32) -> Null Renderer
+//   source -> (splitter, decoder)  -> DirectSound renderer, when a sound device exists
+// No video renderer is ever picked by the system; the engine paints the frames
+// the grabber hands over.
+#pragma once
+
+#include <dshow.h>
+
+#include <memory>
+#include <string>
+
+#include "audio_control.h"
+#include "byte_source.h"
+
+struct ISampleGrabberCB;
+
+namespace engine {
+
+class MediaGraph {
+ public:
+  MediaGraph() = default;
+  ~MediaGraph();
+  MediaGraph(const MediaGraph&) = delete;
+  MediaGraph& operator=(const MediaGraph&) = delete;
+
+  // A local file, or a network source already connected (subtype from its first bytes).
+  // `frames` receives every video frame (SampleCB) on the streaming thread.
+  HRESULT BuildForFile(const std::wstring& path, ISampleGrabberCB* frames);
+  HRESULT BuildForSource(std::shared_ptr<ByteSource> source, const GUID& subtype, ISampleGrabberCB* frames);
+
+  HRESULT Run();
+  HRESULT Pause();
+  void Stop();
+  void Release();  // stops and lets go of every filter
+
+  LONGLONG DurationMs();
+  LONGLONG PositionMs();
+  HRESULT SeekMs(LONGLONG ms);
+
+  bool HasAudio() const { return audioRenderer_ != nullptr; }
+  void SetAttenuation(long hundredthsDb);
+  void SetBalance(long balance);
+  AudioTracks ReadTracks();
+  HRESULT SelectTrack(int index);
+
+  // Signalled while graph events wait; Ended() reads them and says whether
+  // playback is over (completed or aborted).
+  HANDLE EventHandle();
+  bool Ended();
+
+  // The video frame format the grabber was connected with.
+  int FrameWidth() const { return frameWidth_; }
+  int FrameHeight() const { return frameHeight_; }
+  int FrameStride() const { return frameStride_; }
+  bool FrameBottomUp() const { return frameBottomUp_; }
+  bool HasVideo() const { return frameWidth_ > 0; }
+
+ private:
+  HRESULT Prepare(ISampleGrabberCB* frames);
+  HRESULT ConnectSource(IBaseFilter* source);
+  bool ConnectAudioPin(IPin* pin);
+  void ConnectRemainingAudio();
+  HRESULT Finish();
+
+  IGraphBuilder* graph_ = nullptr;
+  IMediaControl* control_ = nullptr;
+  IMediaSeeking* seeking_ = nullptr;
+  IMediaEventEx* events_ = nullptr;
+  IBasicAudio* audio_ = nullptr;
+  IBaseFilter* grabberFilter_ = nullptr;
+  IBaseFilter* nullRenderer_ = nullptr;
+  IBaseFilter* audioRenderer_ = nullptr;
+  IAMStreamSelect* streamSelect_ = nullptr;
+  bool videoConnected_ = false;
+  int frameWidth_ = 0, frameHeight_ = 0, frameStride_ = 0;
+  bool frameBottomUp_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// The engine's pull-mode source filter under the system's splitters: the test
+// clip served from memory plays, its reads follow the splitter, and a
+// cancelled source ends playback instead of hanging it.
+#include <gtest/gtest.h>
+#include <qedit.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "engine_test_host.h"
+#include "media_graph.h"
+#include "stream_type_sniffer.h"
+#include "test_support.h"
+
+namespace {
+
+class MemorySource : public engine::ByteSource {
+ public:
+  explicit MemorySource(std::string bytes) : bytes_(std::move(bytes)) {}
+  LONGLONG Length() const override { return static_cast<LONGLONG>(bytes_.size()); }
+  HRESULT ReadAt(LONGLONG position, LONG length, BYTE* buffer, LONG* got) override {
+    ++reads;
+    *got = 0;
+    if (cancelled) return E_ABORT;
+    if (position >= Length()) return S_FALSE;
+    LONG n = static_cast<LONG>(std::min<LONGLONG>(length, Length() - position));
+    memcpy(buffer, bytes_.data() + position, n);
+    *got = n;
+    return n == length ? S_OK : S_FALSE;
+  }
+  void Cancel() override { cancelled = true; }
+  std::atomic<int> reads{0};
+  std::atomic<bool> cancelled{false};
+
+ private:
+  std::string bytes_;
+};
+
+class CountingCallback : public ISampleGrabberCB {
+ public:
+  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_ISampleGrabberCB) {
+      *out = this;
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+  STDMETHODIMP_(ULONG) Release() override { return 1; }
+  STDMETHODIMP SampleCB(double, IMediaSample*) override {
+    ++frames;
+    return S_OK;
+  }
+  STDMETHODIMP BufferCB(double, BYTE*, long) override { return S_OK; }
+  std::atomic<int> frames{0};
+};
+
+class AsyncReader : public ::testing::Test {
+ protected:
+  void SetUp() override { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
+  void TearDown() override { CoUninitialize(); }
+};
+
+TEST_F(AsyncReader, TheSplitterReadsTheClipThroughIt) {
+  std::string bytes = testsupport::ReadWholeFile(enginetest::MediaPath("clip.avi"));
+  ASSERT_GT(bytes.size(), 1000u);
+  auto source = std::make_shared<MemorySource>(bytes);
+  GUID subtype = engine::SniffStreamSubtype(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+  EXPECT_TRUE(IsEqualGUID(MEDIASUBTYPE_Avi, subtype));
+  CountingCallback frames;
+  engine::MediaGraph graph;
+  ASSERT_EQ(S_OK, graph.BuildForSource(source, subtype, &frames));
+  EXPECT_EQ(320, graph.FrameWidth());
+  EXPECT_EQ(240, graph.FrameHeight());
+  EXPECT_NEAR(3000, graph.DurationMs(), 80);
+  EXPECT_GT(source->reads.load(), 0);
+  ASSERT_TRUE(SUCCEEDED(graph.Run()));
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return frames.frames >= 10; }, 3000));
+  EXPECT_EQ(S_OK, graph.SeekMs(2800));
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return graph.Ended(); }, 3000)) << "played to the end";
+  graph.Release();
+}
+
+TEST_F(AsyncReader, ACancelledSourceEndsPlayback) {
+  std::string bytes = testsupport::ReadWholeFile(enginetest::MediaPath("clip.avi"));
+  auto source = std::make_shared<MemorySource>(bytes);
+  CountingCallback frames;
+  engine::MediaGraph graph;
+  ASSERT_EQ(S_OK, graph.BuildForSource(source, MEDIASUBTYPE_Avi, &frames));
+  ASSERT_TRUE(SUCCEEDED(graph.Run()));
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return frames.frames >= 3; }, 3000));
+  source->Cancel();
+  // Reads now fail: the splitter gives up and the graph ends (or at least stops
+  // producing frames), and stopping it does not hang.
+  testsupport::PumpMessagesFor(1500);
+  int before = frames.frames;
+  testsupport::PumpMessagesFor(500);
+  EXPECT_LE(frames.frames - before, 1);
+  DWORD start = GetTickCount();
+  graph.Release();
+  EXPECT_LT(GetTickCount() - start, 3000u);
+}
+
+}  // namespace
