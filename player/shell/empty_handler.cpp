@@ -1,0 +1,7 @@
+#include "handlers.h"
+
+namespace player {
+
+void IgnoreEvent(const fw::Event&) {}
+
+}  // namespace player
