@@ -228,8 +228,9 @@ void PlaybackSession::ThreadMain() {
       }
     }
     if (FAILED(hr) && !stopping_) {
+      // One notice carries both the failure and the return to idle.
       openResult_ = hr;
-      SetState(kStateIdle);
+      state_ = kStateIdle;
       Notify(kNoticeOpenFinished);
     }
     if (SUCCEEDED(hr) && !stopping_) RunCommands(graph);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "engine_test_host.h"
 #include "media_graph.h"
@@ -82,24 +83,51 @@ TEST_F(AsyncReader, TheSplitterReadsTheClipThroughIt) {
   graph.Release();
 }
 
-TEST_F(AsyncReader, ACancelledSourceEndsPlayback) {
+// Serves the first bytes, then stalls like a dead connection until cancelled.
+class StallingSource : public MemorySource {
+ public:
+  StallingSource(std::string bytes, LONGLONG servedBytes) : MemorySource(std::move(bytes)), served_(servedBytes) {}
+  HRESULT ReadAt(LONGLONG position, LONG length, BYTE* buffer, LONG* got) override {
+    if (position + length > served_) {
+      *got = 0;
+      while (!cancelled) Sleep(5);
+      return E_ABORT;
+    }
+    return MemorySource::ReadAt(position, length, buffer, got);
+  }
+
+ private:
+  LONGLONG served_;
+};
+
+TEST_F(AsyncReader, CancellingAStalledSourceEndsTheBuild) {
   std::string bytes = testsupport::ReadWholeFile(enginetest::MediaPath("clip.avi"));
-  auto source = std::make_shared<MemorySource>(bytes);
+  auto source = std::make_shared<StallingSource>(bytes, 16 * 1024);
   CountingCallback frames;
-  engine::MediaGraph graph;
-  ASSERT_EQ(S_OK, graph.BuildForSource(source, MEDIASUBTYPE_Avi, &frames));
-  ASSERT_TRUE(SUCCEEDED(graph.Run()));
-  ASSERT_TRUE(testsupport::WaitUntil([&] { return frames.frames >= 3; }, 3000));
-  source->Cancel();
-  // Reads now fail: the splitter gives up and the graph ends (or at least stops
-  // producing frames), and stopping it does not hang.
-  testsupport::PumpMessagesFor(1500);
-  int before = frames.frames;
+  std::atomic<bool> built{false};
+  HRESULT result = S_OK;
+  std::thread builder([&] {
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    {
+      engine::MediaGraph graph;
+      result = graph.BuildForSource(source, MEDIASUBTYPE_Avi, &frames);
+      if (SUCCEEDED(result)) {
+        graph.Run();
+        testsupport::PumpMessagesFor(300);
+      }
+    }
+    built = true;
+    CoUninitialize();
+  });
   testsupport::PumpMessagesFor(500);
-  EXPECT_LE(frames.frames - before, 1);
-  DWORD start = GetTickCount();
-  graph.Release();
-  EXPECT_LT(GetTickCount() - start, 3000u);
+  EXPECT_FALSE(built) << "the splitter waits for bytes the source does not have";
+  source->Cancel();
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return built.load(); }, 5000));
+  if (built) {
+    builder.join();
+  } else {
+    builder.detach();
+  }
 }
 
 }  // namespace

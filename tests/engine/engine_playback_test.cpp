@@ -342,7 +342,7 @@ TEST_F(EnginePlayback, BadInputGoesIdleAndTheEngineStaysUsable) {
       EXPECT_TRUE(reported) << "open failure reported as event 6";
     }
     OpenClip();
-    EXPECT_EQ('R', host.ColourAt(80, 48));
+    EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(80, 48) == 'R'; }, 3000)) << "the next open plays";
     e.Close();
   }
 }

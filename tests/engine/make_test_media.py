@@ -46,7 +46,7 @@ def encode(path, width, height, fps, frames, make_frame, with_sound, quality):
            "-s", f"{width}x{height}", "-r", str(fps), "-i", "-"]
     if with_sound:
         cmd += ["-f", "lavfi", "-i", f"sine=frequency=440:sample_rate=22050:duration={frames / fps}"]
-    cmd += ["-c:v", "mjpeg", "-q:v", str(quality), "-pix_fmt", "yuvj444p"]
+    cmd += ["-c:v", "mjpeg", "-q:v", str(quality), "-pix_fmt", "yuvj420p"]
     if with_sound:
         cmd += ["-c:a", "pcm_s16le", "-shortest"]
     cmd += [path]
