@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fw/event.h"
 
@@ -53,6 +54,8 @@ void UnregisterHotKeys(const fw::Event& e);
 void OnHotKey(const fw::Event& e);          // e.values[0]: the hot key's identifier
 void OnMainWindowKeyDown(const fw::Event& e);
 void OnOsdTimer(const fw::Event& e);
+// Shows the text on the video in the title's style and starts 时钟5, which removes it 3000 ms later.
+void ShowTimedOsd(const std::string& text);
 void SeekBackward();
 void SeekForward();
 void VolumeUp();
@@ -119,6 +122,9 @@ void OnPlayListPanelResized(const fw::Event& e);
 void ShowLocalList(const fw::Event& e);
 void ShowBtList(const fw::Event& e);
 void ShowDownloadedList(const fw::Event& e);
+// Appends to the local list the files of `folder` (ending with a separator) matching the patterns,
+// pattern by pattern, each file once.
+void AddFolderMedia(const std::string& folder, const std::vector<std::string>& patterns);
 
 // ---- OpenMenuPanel (open_menu_panel.cpp) ----
 void OnOpenMenuPanelCreated(const fw::Event& e);
