@@ -19,7 +19,7 @@ HWND DrawnControl::CreateHandle(HWND parent, DWORD baseStyle) {
     RegisterClassExA(&wc);
     registered.insert(className_);
   }
-  return CreateWindowExA(ExtraExStyle(), className_, "", baseStyle | ExtraStyle(), def_.x, def_.y, def_.w, def_.h,
+  return CreateWindowExA(ExtraExStyle(), className_, InitialText(), baseStyle | ExtraStyle(), def_.x, def_.y, def_.w, def_.h,
                          parent, nullptr, GetModuleHandleA(nullptr), this);
 }
 

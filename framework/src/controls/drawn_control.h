@@ -21,6 +21,9 @@ class DrawnControl : public Control {
   virtual bool OnClassMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT* /*result*/) {
     return false;
   }
+  // The window text the kind's window starts with (labels keep their text there too, so that it
+  // can be read from outside).
+  virtual const char* InitialText() { return ""; }
   // Extra window styles of the kind.
   virtual DWORD ExtraStyle() { return 0; }
   virtual DWORD ExtraExStyle() { return 0; }

@@ -23,6 +23,7 @@ class Label : public DrawnControl {
   }
 
  protected:
+  const char* InitialText() override { return text_.c_str(); }
   void Paint(HDC dc, const RECT& client) override {
     PaintOwnBackground(dc, client);
     if (text_.empty()) return;
@@ -93,6 +94,7 @@ class Label : public DrawnControl {
   bool SetKindString(int property, const std::string& text) override {
     if (property == prop::Text) {
       text_ = text;
+    if (hwnd_) SetWindowTextA(hwnd_, text_.c_str());
       Invalidate(false);
       return true;
     }

@@ -17,6 +17,7 @@ class TransparentLabel : public DrawnControl {
   }
 
  protected:
+  const char* InitialText() override { return text_.c_str(); }
   DWORD ExtraExStyle() override { return WS_EX_TRANSPARENT; }
   bool PaintsAnything() override { return !text_.empty(); }
 
@@ -53,6 +54,7 @@ class TransparentLabel : public DrawnControl {
     if (property != prop::Text) return false;
     bool hadText = !text_.empty();
     text_ = text;
+    if (hwnd_) SetWindowTextA(hwnd_, text_.c_str());
     if (hwnd_ && hadText && text_.empty()) {
       // Nothing will be painted: let the parent repaint what the old text covered.
       RECT r;
