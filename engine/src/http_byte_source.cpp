@@ -1,7 +1,13 @@
 #include "http_byte_source.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cwchar>
+#include <list>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "code_page.h"
 
@@ -55,9 +61,86 @@ bool SafeHeaderValue(const std::string& v) {
 
 }  // namespace
 
-HttpByteSource::HttpByteSource(const HttpSourceOptions& options) : options_(options) {}
+class HttpByteSource::Fetcher : public std::enable_shared_from_this<HttpByteSource::Fetcher> {
+ public:
+  explicit Fetcher(const HttpSourceOptions& options);
+  ~Fetcher();
 
-HttpByteSource::~HttpByteSource() {
+  // These block in WinINet; they run on request threads.
+  HRESULT Connect();
+  HRESULT Load(LONGLONG index);  // fetches block `index` into the cache
+
+  // Copies what the cache holds of [position, position + length); false when a
+  // block is missing, with *missing set to its index.
+  bool CopyCached(LONGLONG position, LONG length, BYTE* buffer, LONG* got, LONGLONG* missing);
+
+  // Runs work() on a thread of its own; returns its result, or E_ABORT as soon
+  // as the source is cancelled.
+  template <class Work>
+  HRESULT RunCancellable(Work work);
+
+  void Cancel();
+  bool cancelled() const { return cancelled_; }
+  LONGLONG length() const { return length_; }
+  std::vector<BYTE> first() {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    return first_;
+  }
+
+ private:
+  struct Target {
+    std::wstring host;
+    INTERNET_PORT port = 0;
+    std::wstring object;  // path and query
+    bool secure = false;
+  };
+  struct Response {
+    HINTERNET request = nullptr;
+    DWORD status = 0;
+    LONGLONG rangeStart = -1;   // from Content-Range
+    LONGLONG totalLength = -1;  // from Content-Range or Content-Length
+  };
+
+  HRESULT Send(LONGLONG from, LONGLONG to, Response* response);
+  HRESULT ReadBody(HINTERNET request, BYTE* buffer, LONG length, LONG* got);
+  HRESULT Skip(HINTERNET request, LONGLONG count);
+  HRESULT FetchBlock(LONGLONG index, std::vector<BYTE>* block);
+  HRESULT StreamBlock(LONGLONG index, std::vector<BYTE>* block);
+  void Remember(LONGLONG index, std::vector<BYTE> block);
+  HINTERNET ConnectionFor(const Target& target);
+  void CloseHandle(HINTERNET* handle);
+  static bool Crack(const std::wstring& url, Target* target);
+  bool SameOrigin(const Target& t) const;
+
+  HttpSourceOptions options_;
+  Target origin_;   // the address as opened: the only host that gets the cookie
+  Target current_;  // where requests go after redirects
+  std::atomic<LONGLONG> length_{0};
+  bool ranged_ = true;
+
+  std::mutex ioMutex_;  // one request at a time
+  std::mutex handleMutex_;
+  std::atomic<bool> cancelled_{false};
+  HINTERNET session_ = nullptr;
+  HINTERNET connection_ = nullptr;
+  Target connectionTarget_;
+  HINTERNET stream_ = nullptr;  // open body when the server ignores Range
+  LONGLONG streamPosition_ = 0;
+
+  std::mutex cacheMutex_;
+  std::map<LONGLONG, std::vector<BYTE>> cache_;
+  std::list<LONGLONG> recent_;  // most recent first
+  std::vector<BYTE> first_;
+
+  std::mutex waitMutex_;  // request threads finishing, and Cancel
+  std::condition_variable waitChanged_;
+};
+
+HttpByteSource::Fetcher::Fetcher(const HttpSourceOptions& options) : options_(options) {
+  if (options_.blockSize < 512) options_.blockSize = 512;
+}
+
+HttpByteSource::Fetcher::~Fetcher() {
   std::lock_guard<std::mutex> lock(handleMutex_);
   if (cancelled_) return;  // Cancel closed everything already
   if (stream_) InternetCloseHandle(stream_);
@@ -65,22 +148,46 @@ HttpByteSource::~HttpByteSource() {
   if (session_) InternetCloseHandle(session_);
 }
 
-void HttpByteSource::Cancel() {
-  std::lock_guard<std::mutex> lock(handleMutex_);
-  if (cancelled_.exchange(true)) return;
-  // Closing the session closes its connections and requests and wakes a
-  // thread blocked in them.
-  if (session_) InternetCloseHandle(session_);
-  session_ = connection_ = stream_ = nullptr;
+void HttpByteSource::Fetcher::Cancel() {
+  {
+    std::lock_guard<std::mutex> lock(handleMutex_);
+    if (cancelled_.exchange(true)) return;
+    // Closing the session closes its connections and requests; where that
+    // wakes a blocked request, its thread ends sooner.
+    if (session_) InternetCloseHandle(session_);
+    session_ = connection_ = stream_ = nullptr;
+  }
+  std::lock_guard<std::mutex> lock(waitMutex_);
+  waitChanged_.notify_all();
 }
 
-void HttpByteSource::CloseHandle(HINTERNET* handle) {
+template <class Work>
+HRESULT HttpByteSource::Fetcher::RunCancellable(Work work) {
+  struct Outcome {
+    bool done = false;
+    HRESULT result = E_ABORT;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  std::shared_ptr<Fetcher> self = shared_from_this();
+  std::thread([self, outcome, work] {
+    HRESULT hr = work(*self);
+    std::lock_guard<std::mutex> lock(self->waitMutex_);
+    outcome->result = hr;
+    outcome->done = true;
+    self->waitChanged_.notify_all();
+  }).detach();
+  std::unique_lock<std::mutex> lock(waitMutex_);
+  waitChanged_.wait(lock, [&] { return outcome->done || cancelled_; });
+  return outcome->done && !cancelled_ ? outcome->result : E_ABORT;
+}
+
+void HttpByteSource::Fetcher::CloseHandle(HINTERNET* handle) {
   std::lock_guard<std::mutex> lock(handleMutex_);
   if (*handle && !cancelled_) InternetCloseHandle(*handle);
   *handle = nullptr;
 }
 
-bool HttpByteSource::Crack(const std::wstring& url, Target* target) {
+bool HttpByteSource::Fetcher::Crack(const std::wstring& url, Target* target) {
   wchar_t scheme[16], host[256], path[4096], extra[4096];
   URL_COMPONENTSW parts{};
   parts.dwStructSize = sizeof(parts);
@@ -104,11 +211,11 @@ bool HttpByteSource::Crack(const std::wstring& url, Target* target) {
   return true;
 }
 
-bool HttpByteSource::SameOrigin(const Target& t) const {
+bool HttpByteSource::Fetcher::SameOrigin(const Target& t) const {
   return _wcsicmp(t.host.c_str(), origin_.host.c_str()) == 0 && t.port == origin_.port;
 }
 
-HINTERNET HttpByteSource::ConnectionFor(const Target& t) {
+HINTERNET HttpByteSource::Fetcher::ConnectionFor(const Target& t) {
   // Called with handleMutex_ held.
   if (connection_ && _wcsicmp(connectionTarget_.host.c_str(), t.host.c_str()) == 0 &&
       connectionTarget_.port == t.port && connectionTarget_.secure == t.secure)
@@ -119,7 +226,7 @@ HINTERNET HttpByteSource::ConnectionFor(const Target& t) {
   return connection_;
 }
 
-HRESULT HttpByteSource::Send(LONGLONG from, LONGLONG to, Response* response) {
+HRESULT HttpByteSource::Fetcher::Send(LONGLONG from, LONGLONG to, Response* response) {
   *response = Response();
   Target t = current_;
   for (int hop = 0;; ++hop) {
@@ -182,7 +289,7 @@ HRESULT HttpByteSource::Send(LONGLONG from, LONGLONG to, Response* response) {
   }
 }
 
-HRESULT HttpByteSource::ReadBody(HINTERNET request, BYTE* buffer, LONG length, LONG* got) {
+HRESULT HttpByteSource::Fetcher::ReadBody(HINTERNET request, BYTE* buffer, LONG length, LONG* got) {
   *got = 0;
   while (*got < length) {
     if (cancelled_) return E_ABORT;
@@ -195,7 +302,7 @@ HRESULT HttpByteSource::ReadBody(HINTERNET request, BYTE* buffer, LONG length, L
   return *got == length ? S_OK : S_FALSE;
 }
 
-HRESULT HttpByteSource::Skip(HINTERNET request, LONGLONG count) {
+HRESULT HttpByteSource::Fetcher::Skip(HINTERNET request, LONGLONG count) {
   std::vector<BYTE> scratch(64 * 1024);
   while (count > 0) {
     LONG chunk = static_cast<LONG>(std::min<LONGLONG>(count, scratch.size())), got = 0;
@@ -207,7 +314,7 @@ HRESULT HttpByteSource::Skip(HINTERNET request, LONGLONG count) {
   return S_OK;
 }
 
-HRESULT HttpByteSource::Connect() {
+HRESULT HttpByteSource::Fetcher::Connect() {
   std::lock_guard<std::mutex> io(ioMutex_);
   if (!Crack(options_.url, &origin_)) return E_INVALIDARG;
   current_ = origin_;
@@ -222,7 +329,7 @@ HRESULT HttpByteSource::Connect() {
     InternetSetOptionW(session_, INTERNET_OPTION_SEND_TIMEOUT, &ms, sizeof(ms));
   }
   Response r;
-  HRESULT hr = Send(0, kBlockSize - 1, &r);
+  HRESULT hr = Send(0, options_.blockSize - 1, &r);
   if (FAILED(hr)) return hr;
   if (r.status == 206 && r.rangeStart == 0 && r.totalLength > 0) {
     ranged_ = true;
@@ -234,7 +341,7 @@ HRESULT HttpByteSource::Connect() {
     CloseHandle(&r.request);
     return r.status >= 300 ? HttpStatusError(r.status) : HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
   }
-  std::vector<BYTE> block(static_cast<size_t>(std::min<LONGLONG>(kBlockSize, length_)));
+  std::vector<BYTE> block(static_cast<size_t>(std::min<LONGLONG>(options_.blockSize, length_)));
   LONG got = 0;
   hr = ReadBody(r.request, block.data(), static_cast<LONG>(block.size()), &got);
   if (FAILED(hr)) {
@@ -248,22 +355,16 @@ HRESULT HttpByteSource::Connect() {
     stream_ = r.request;
     streamPosition_ = got;
   }
-  first_ = block;
+  {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    first_ = block;
+  }
   Remember(0, std::move(block));
   return got > 0 ? S_OK : HRESULT_FROM_WIN32(ERROR_HANDLE_EOF);
 }
 
-const std::vector<BYTE>& HttpByteSource::FirstBlock() { return first_; }
-
-const std::vector<BYTE>* HttpByteSource::CachedBlock(LONGLONG index) {
-  auto it = cache_.find(index);
-  if (it == cache_.end()) return nullptr;
-  recent_.remove(index);
-  recent_.push_front(index);
-  return &it->second;
-}
-
-void HttpByteSource::Remember(LONGLONG index, std::vector<BYTE> block) {
+void HttpByteSource::Fetcher::Remember(LONGLONG index, std::vector<BYTE> block) {
+  std::lock_guard<std::mutex> lock(cacheMutex_);
   cache_[index] = std::move(block);
   recent_.remove(index);
   recent_.push_front(index);
@@ -273,8 +374,8 @@ void HttpByteSource::Remember(LONGLONG index, std::vector<BYTE> block) {
   }
 }
 
-HRESULT HttpByteSource::StreamBlock(LONGLONG index, std::vector<BYTE>* block) {
-  LONGLONG start = index * kBlockSize;
+HRESULT HttpByteSource::Fetcher::StreamBlock(LONGLONG index, std::vector<BYTE>* block) {
+  LONGLONG start = index * options_.blockSize;
   if (!stream_ || streamPosition_ > start) {
     CloseHandle(&stream_);
     Response r;
@@ -304,9 +405,9 @@ HRESULT HttpByteSource::StreamBlock(LONGLONG index, std::vector<BYTE>* block) {
   return S_OK;
 }
 
-HRESULT HttpByteSource::FetchBlock(LONGLONG index, std::vector<BYTE>* block) {
-  LONGLONG start = index * kBlockSize;
-  block->resize(static_cast<size_t>(std::min<LONGLONG>(kBlockSize, length_ - start)));
+HRESULT HttpByteSource::Fetcher::FetchBlock(LONGLONG index, std::vector<BYTE>* block) {
+  LONGLONG start = index * options_.blockSize;
+  block->resize(static_cast<size_t>(std::min<LONGLONG>(options_.blockSize, length_ - start)));
   if (!ranged_) return StreamBlock(index, block);
   Response r;
   HRESULT hr = Send(start, start + static_cast<LONGLONG>(block->size()) - 1, &r);
@@ -331,31 +432,72 @@ HRESULT HttpByteSource::FetchBlock(LONGLONG index, std::vector<BYTE>* block) {
   return S_OK;
 }
 
-HRESULT HttpByteSource::ReadAt(LONGLONG position, LONG length, BYTE* buffer, LONG* got) {
-  *got = 0;
-  if (cancelled_) return E_ABORT;
-  if (position < 0 || length < 0) return E_INVALIDARG;
+HRESULT HttpByteSource::Fetcher::Load(LONGLONG index) {
   std::lock_guard<std::mutex> io(ioMutex_);
+  if (cancelled_) return E_ABORT;
+  {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    if (cache_.count(index)) return S_OK;  // another reader fetched it meanwhile
+  }
+  std::vector<BYTE> block;
+  HRESULT hr = FetchBlock(index, &block);
+  if (FAILED(hr)) return hr;
+  Remember(index, std::move(block));
+  return S_OK;
+}
+
+bool HttpByteSource::Fetcher::CopyCached(LONGLONG position, LONG length, BYTE* buffer, LONG* got,
+                                         LONGLONG* missing) {
+  std::lock_guard<std::mutex> lock(cacheMutex_);
+  const LONGLONG size = options_.blockSize;
   LONGLONG end = std::min<LONGLONG>(position + length, length_);
-  LONGLONG at = position;
+  LONGLONG at = position + *got;
   while (at < end) {
-    LONGLONG index = at / kBlockSize;
-    const std::vector<BYTE>* block = CachedBlock(index);
-    std::vector<BYTE> fetched;
-    if (!block) {
-      HRESULT hr = FetchBlock(index, &fetched);
-      if (FAILED(hr)) return hr;
-      Remember(index, std::move(fetched));
-      block = CachedBlock(index);
+    LONGLONG index = at / size;
+    auto it = cache_.find(index);
+    if (it == cache_.end()) {
+      *missing = index;
+      return false;
     }
-    LONGLONG offset = at - index * kBlockSize;
-    if (offset >= static_cast<LONGLONG>(block->size())) break;  // the server sent less than it announced
-    LONG n = static_cast<LONG>(std::min<LONGLONG>(end - at, static_cast<LONGLONG>(block->size()) - offset));
-    memcpy(buffer + *got, block->data() + offset, n);
+    recent_.remove(index);
+    recent_.push_front(index);
+    const std::vector<BYTE>& block = it->second;
+    LONGLONG offset = at - index * size;
+    if (offset >= static_cast<LONGLONG>(block.size())) break;  // the server sent less than it announced
+    LONG n = static_cast<LONG>(std::min<LONGLONG>(end - at, static_cast<LONGLONG>(block.size()) - offset));
+    memcpy(buffer + *got, block.data() + offset, n);
     *got += n;
     at += n;
   }
-  if (cancelled_) return E_ABORT;
+  return true;
+}
+
+HttpByteSource::HttpByteSource(const HttpSourceOptions& options) : fetcher_(std::make_shared<Fetcher>(options)) {}
+
+HttpByteSource::~HttpByteSource() { fetcher_->Cancel(); }
+
+HRESULT HttpByteSource::Connect() {
+  return fetcher_->RunCancellable([](Fetcher& f) { return f.Connect(); });
+}
+
+LONGLONG HttpByteSource::Length() const { return fetcher_->length(); }
+
+void HttpByteSource::Cancel() { fetcher_->Cancel(); }
+
+std::vector<BYTE> HttpByteSource::FirstBlock() const { return fetcher_->first(); }
+
+HRESULT HttpByteSource::ReadAt(LONGLONG position, LONG length, BYTE* buffer, LONG* got) {
+  *got = 0;
+  if (fetcher_->cancelled()) return E_ABORT;
+  if (position < 0 || length < 0) return E_INVALIDARG;
+  LONGLONG missing = 0;
+  // The copy happens here, never on a request thread: after a cancel the
+  // caller's buffer is left alone.
+  while (!fetcher_->CopyCached(position, length, buffer, got, &missing)) {
+    HRESULT hr = fetcher_->RunCancellable([missing](Fetcher& f) { return f.Load(missing); });
+    if (FAILED(hr)) return hr;
+  }
+  if (fetcher_->cancelled()) return E_ABORT;
   return *got == length ? S_OK : S_FALSE;
 }
 

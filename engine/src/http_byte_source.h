@@ -2,6 +2,11 @@
 // blocks through Range requests (a server that ignores Range is read from the
 // start as one stream).
 //
+// WinINet cannot be interrupted in the middle of a request (closing its
+// handles from another thread does not wake a blocked call everywhere), so
+// each request runs on a thread of its own and the caller waits for it or for
+// Cancel, whichever comes first.
+//
 // The cookie text is sent only to the host (and port) of the address that was
 // opened; a redirect to any other host goes without it. The system's cookie
 // store takes no part in either direction.
@@ -10,11 +15,7 @@
 #include <windows.h>
 #include <wininet.h>
 
-#include <atomic>
-#include <list>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,70 +28,29 @@ struct HttpSourceOptions {
   std::string cookie;              // the Cookie header value, "" for none
   DWORD timeoutMilliseconds = 15000;
   int maxRedirects = 5;
+  LONG blockSize = 256 * 1024;  // bytes per request and per cached block
 };
 
 class HttpByteSource : public ByteSource {
  public:
   explicit HttpByteSource(const HttpSourceOptions& options);
-  ~HttpByteSource() override;
+  ~HttpByteSource() override;  // cancels; a request still in the air finishes on its own
 
   // Connects, follows redirects and reads the first block. Blocks the calling
-  // thread (never the UI thread); Cancel from another thread cuts it short.
+  // thread (never the UI thread); Cancel from another thread ends the wait at
+  // once, whatever the network does.
   HRESULT Connect();
 
-  LONGLONG Length() const override { return length_; }
+  LONGLONG Length() const override;
   HRESULT ReadAt(LONGLONG position, LONG length, BYTE* buffer, LONG* got) override;
   void Cancel() override;
 
-  // The first bytes, for finding the stream's type.
-  const std::vector<BYTE>& FirstBlock();
-
-  static constexpr LONG kBlockSize = 256 * 1024;
+  // The first bytes, for finding the stream's type (after Connect).
+  std::vector<BYTE> FirstBlock() const;
 
  private:
-  struct Target {
-    std::wstring host;
-    INTERNET_PORT port = 0;
-    std::wstring object;  // path and query
-    bool secure = false;
-  };
-  struct Response {
-    HINTERNET request = nullptr;
-    DWORD status = 0;
-    LONGLONG rangeStart = -1;   // from Content-Range
-    LONGLONG totalLength = -1;  // from Content-Range or Content-Length
-  };
-
-  HRESULT Send(LONGLONG from, LONGLONG to, Response* response);
-  HRESULT ReadBody(HINTERNET request, BYTE* buffer, LONG length, LONG* got);
-  HRESULT Skip(HINTERNET request, LONGLONG count);
-  HRESULT FetchBlock(LONGLONG index, std::vector<BYTE>* block);
-  HRESULT StreamBlock(LONGLONG index, std::vector<BYTE>* block);
-  const std::vector<BYTE>* CachedBlock(LONGLONG index);
-  void Remember(LONGLONG index, std::vector<BYTE> block);
-  HINTERNET ConnectionFor(const Target& target);
-  void CloseHandle(HINTERNET* handle);
-  static bool Crack(const std::wstring& url, Target* target);
-  bool SameOrigin(const Target& t) const;
-
-  HttpSourceOptions options_;
-  Target origin_;   // the address as opened: the only host that gets the cookie
-  Target current_;  // where requests go after redirects
-  LONGLONG length_ = 0;
-  bool ranged_ = true;
-
-  std::mutex ioMutex_;  // one request at a time
-  std::mutex handleMutex_;
-  std::atomic<bool> cancelled_{false};
-  HINTERNET session_ = nullptr;
-  HINTERNET connection_ = nullptr;
-  Target connectionTarget_;
-  HINTERNET stream_ = nullptr;  // open body when the server ignores Range
-  LONGLONG streamPosition_ = 0;
-
-  std::map<LONGLONG, std::vector<BYTE>> cache_;
-  std::list<LONGLONG> recent_;  // most recent first
-  std::vector<BYTE> first_;
+  class Fetcher;  // the WinINet side; its requests run on threads of their own
+  std::shared_ptr<Fetcher> fetcher_;
 };
 
 }  // namespace engine

@@ -199,7 +199,7 @@ HRESULT PlaybackSession::OpenMedia(MediaGraph& graph, ISampleGrabberCB* frames) 
   HRESULT hr = source->Connect();
   if (FAILED(hr)) return hr;
   if (stopping_) return E_ABORT;
-  const std::vector<BYTE>& head = source->FirstBlock();
+  const std::vector<BYTE> head = source->FirstBlock();
   GUID subtype = SniffStreamSubtype(head.data(), head.size());
   return graph.BuildForSource(source, subtype, frames);
 }

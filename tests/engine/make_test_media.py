@@ -7,6 +7,8 @@ clip.avi       320x240, 25 fps, 3 s, MJPEG with a PCM sound track. The top 192
                of 40 pixels (white = 1, most significant first).
 letterbox.avi  320x240, 1 s: black bars of 40 rows above and below a picture
                whose left half is red and right half green.
+long.avi       like clip.avi but 12 s long (frame numbers up to 299, shown modulo 256),
+               big enough to be read over HTTP in several blocks.
 truncated.avi  the first 40% of clip.avi.
 not_media.avi  a text file.
 With --large: big.avi, 1280x720, 25 fps, 10 s, the same layout scaled up.
@@ -30,7 +32,7 @@ def quadrant_frame(width, height, number):
     upper = run_row([(half_w, RED), (width - half_w, GREEN)])
     lower = run_row([(half_w, BLUE), (width - half_w, YELLOW)])
     block = width // 8
-    bits = run_row([(block if k < 7 else width - 7 * block, WHITE if (number >> (7 - k)) & 1 else BLACK)
+    bits = run_row([(block if k < 7 else width - 7 * block, WHITE if ((number % 256) >> (7 - k)) & 1 else BLACK)
                     for k in range(8)])
     return upper * half_h + lower * (top - half_h) + bits * (height - top)
 
@@ -69,6 +71,7 @@ def main():
         return
     clip = os.path.join(out, "clip.avi")
     encode(clip, 320, 240, 25, 75, quadrant_frame, True, 2)
+    encode(os.path.join(out, "long.avi"), 320, 240, 25, 300, quadrant_frame, False, 1)
     encode(os.path.join(out, "letterbox.avi"), 320, 240, 25, 25, letterbox_frame, False, 2)
     with open(clip, "rb") as f:
         data = f.read()
