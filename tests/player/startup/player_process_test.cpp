@@ -1,0 +1,132 @@
+// Vantiro.exe started from a copy in a temporary folder: its windows after start-up, the idle
+// screen, and the end of the program when MainWindow is closed with an empty local list.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui_driver.h"
+#include "test_support.h"
+#include "windows/window_ids.h"
+
+namespace {
+
+using namespace player;
+
+constexpr char kEarlierList[] = "D:\\earlier.avi----";
+constexpr DWORD kStartTimeoutMs = 20000;
+
+// A top-level window of the player, told apart by a control only it has.
+struct PlayerWindow {
+  const char* name;
+  DWORD controlId;
+  bool shown;
+};
+
+const PlayerWindow kWindows[] = {
+    {"ControlBar", kControlBarSurface2, true},
+    {"TitleBar", kTitleBarSurface1, true},
+    {"PlayListPanel", kPlayListPanelQueueList, true},
+    {"OpenUrlWindow", kOpenUrlEditBox1, false},
+    {"TorrentWindow", kTorrentEditBox1, false},
+    {"OpenMenuPanel", kOpenMenuOpenFolderButton1, false},
+    {"SearchWindow", kSearchSuperList1, false},
+    {"MessageOwnerWindow", kMessageOwnerTransparentLabel1, false},
+    {"PictureSettingsWindow", kPictureSettingsBrightnessBar3, false},
+};
+
+class PlayerProcess : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new std::string(testsupport::MakeTempFolder("player_process"));
+    const std::string exe = *folder_ + "\\Vantiro.exe";
+    ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(testsupport::WriteWholeFile(ListFile(), kEarlierList));
+    program_ = new guidriver::Program();
+    ASSERT_TRUE(program_->Start(exe, "", *folder_));
+    main_ = program_->WaitForWindow("Vantiro", kStartTimeoutMs);
+    ASSERT_NE(main_, nullptr);
+    // The picture settings come with MainWindow's first activation, the last window to load.
+    guidriver::WaitFor([] { return FindPlayerWindow(kPictureSettingsBrightnessBar3) != nullptr; }, kStartTimeoutMs);
+  }
+  static void TearDownTestSuite() {
+    delete program_;
+    program_ = nullptr;
+    testsupport::RemoveFolderTree(*folder_);
+    delete folder_;
+  }
+
+  static std::string ListFile() { return *folder_ + "\\本地记录.txt"; }
+
+  static HWND FindPlayerWindow(DWORD controlId) {
+    for (HWND hwnd : program_->TopWindows())
+      if (guidriver::FindChildById(hwnd, controlId)) return hwnd;
+    return nullptr;
+  }
+
+  static std::string* folder_;
+  static guidriver::Program* program_;
+  static HWND main_;
+};
+
+std::string* PlayerProcess::folder_ = nullptr;
+guidriver::Program* PlayerProcess::program_ = nullptr;
+HWND PlayerProcess::main_ = nullptr;
+
+TEST_F(PlayerProcess, MainWindowIsFramelessAt50x50WithItsSize) {
+  RECT r{};
+  GetWindowRect(main_, &r);
+  EXPECT_EQ(r.left, 50);
+  EXPECT_EQ(r.top, 50);
+  EXPECT_EQ(r.right - r.left, 1199);
+  EXPECT_EQ(r.bottom - r.top, 600);
+  const LONG style = GetWindowLongA(main_, GWL_STYLE);
+  EXPECT_EQ(style & WS_CAPTION, 0);
+  EXPECT_EQ(style & WS_THICKFRAME, 0);
+  EXPECT_TRUE(IsWindowVisible(main_));
+  EXPECT_EQ(GetMenu(main_), nullptr) << "the popup menu's root must not make a menu bar";
+}
+
+TEST_F(PlayerProcess, BarsShownOtherWindowsLoadedHidden) {
+  for (const PlayerWindow& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    HWND hwnd = FindPlayerWindow(w.controlId);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(IsWindowVisible(hwnd) != 0, w.shown);
+    EXPECT_EQ(GetWindow(hwnd, GW_OWNER), main_);
+  }
+  EXPECT_NE(guidriver::FindTopWindow(program_->pid(), "资源搜索"), nullptr);
+  EXPECT_NE(guidriver::FindTopWindow(program_->pid(), "打开文件夹等窗口"), nullptr);
+}
+
+TEST_F(PlayerProcess, IdleScreenShowsTheLogoAndTheOpenButtonNotTheEngine) {
+  const struct {
+    const char* name;
+    DWORD id;
+    bool visible;
+  } cases[] = {
+      {"LOGO图片", kMainLogoPicture, true},
+      {"打开文件右边下拉按钮", kMainOpenDropDownButton, true},
+      {"播放器1", kMainPlayer1, false},
+      {"打开文件按钮", kMainOpenFileButton, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND hwnd = guidriver::FindChildById(main_, c.id);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(IsWindowVisible(hwnd) != 0, c.visible);
+  }
+}
+
+// Last: it ends the program.
+TEST_F(PlayerProcess, ClosingWithAnEmptyListEndsTheProgramAndLeavesTheListFile) {
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  DWORD code = 1234;
+  ASSERT_TRUE(program_->WaitForExit(10000, &code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(testsupport::ReadWholeFile(ListFile()), kEarlierList);
+}
+
+}  // namespace
