@@ -8,7 +8,7 @@ need_pkgs=(
   xvfb xauth x11-utils xdotool xcompmgr imagemagick fonts-wqy-zenhei locales
   libz-mingw-w64-dev googletest nasm python3 python3-pil dpkg-dev
   gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386
-  ffmpeg curl iproute2 util-linux osslsigncode procps
+  ffmpeg curl iproute2 util-linux osslsigncode procps mktorrent transmission-cli
 )
 
 sudo_() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
