@@ -396,6 +396,14 @@ TEST_F(FrameworkWindow, RealClicksAndKeysReachTheBoundHandlersWithTheirSender) {
   EXPECT_EQ(9, down->y);
   EXPECT_TRUE(down->keys & MK_LBUTTON);
 
+  // The window under the pointer is the deepest control there, the transparent label included.
+  guidriver::MoveMouse(Handle(kTransparent), 5, 5);
+  EXPECT_EQ(Handle(kTransparent), fw::WindowUnderCursor());
+  guidriver::MoveMouse(hwnd_, 470, 370);
+  EXPECT_EQ(hwnd_, fw::WindowUnderCursor());
+  guidriver::MoveMouse(Handle(kInnerLabel), 2, 2);
+  EXPECT_EQ(Handle(kInnerLabel), fw::WindowUnderCursor());
+
   // A right button released over a transparent label reaches it.
   guidriver::Click(Handle(kTransparent), 5, 5, true);
   EXPECT_TRUE(testsupport::WaitUntil([] { return CountEvents(kTransparent, fw::ev::RightUp) == 1; }, 2000));

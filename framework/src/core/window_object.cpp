@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 #include <shellapi.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -478,7 +479,8 @@ bool Window::RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case WM_NOTIFY: {
       NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
       if (!header || !header->hwndFrom) return false;
-      SendMessageA(header->hwndFrom, kFrameworkQuery, 0, 0);
+      // Custom-draw notifications come while the control paints: no query then.
+      if (header->code != (UINT)NM_CUSTOMDRAW) SendMessageA(header->hwndFrom, kFrameworkQuery, 0, 0);
       Control* control = ControlFromHandle(header->hwndFrom);
       return control && control->OnNotify(header, result);
     }

@@ -6,11 +6,11 @@ HWND WindowUnderCursor() {
   POINT at;
   if (!GetCursorPos(&at)) return nullptr;
   HWND hwnd = WindowFromPoint(at);
-  // WindowFromPoint skips disabled and hidden children; look for the deepest visible child.
+  // WindowFromPoint stops at a disabled child's parent; go down to the deepest visible child.
   while (hwnd) {
     POINT local = at;
     ScreenToClient(hwnd, &local);
-    HWND child = ChildWindowFromPointEx(hwnd, local, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    HWND child = ChildWindowFromPointEx(hwnd, local, CWP_SKIPINVISIBLE);
     if (!child || child == hwnd) break;
     hwnd = child;
   }

@@ -18,7 +18,6 @@ class TransparentLabel : public DrawnControl {
 
  protected:
   const char* InitialText() override { return text_.c_str(); }
-  DWORD ExtraExStyle() override { return WS_EX_TRANSPARENT; }
   bool PaintsAnything() override { return !text_.empty(); }
 
   void Paint(HDC dc, const RECT& client) override {
