@@ -99,25 +99,47 @@ void EnginePainter::DrawOsd(int width, int height, const OsdStyle& style, const 
 
 void EnginePainter::Paint(HDC target, int width, int height, const PaintScene& scene) {
   if (width <= 0 || height <= 0) return;
-  EnsureBuffer(target, width, height);
-  RECT all{0, 0, width, height};
-  FillRect(buffer_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  const Picture* picture = nullptr;
+  PlaceRect r;
   if (scene.video && !scene.video->empty()) {
-    PlaceRect r = PlacePicture(scene.video->width, scene.video->height, scene.aspect, width, height);
-    DrawPicture(buffer_, *scene.video, r.left, r.top, r.width, r.height);
+    picture = scene.video;
+    r = PlacePicture(picture->width, picture->height, scene.aspect, width, height);
   } else if (scene.logo && !scene.logo->empty()) {
-    const Picture& logo = *scene.logo;
-    PlaceRect r = PlacePicture(logo.width, logo.height, AspectRatio(), width, height);
-    if (r.width > logo.width) {  // small logos stay at their own size
-      r.width = logo.width;
-      r.height = logo.height;
+    picture = scene.logo;
+    r = PlacePicture(picture->width, picture->height, AspectRatio(), width, height);
+    if (r.width > picture->width) {  // small logos stay at their own size
+      r.width = picture->width;
+      r.height = picture->height;
       r.left = (width - r.width) / 2;
       r.top = (height - r.height) / 2;
     }
-    DrawPicture(buffer_, logo, r.left, r.top, r.width, r.height);
   }
-  if (scene.osd.enabled && !scene.osdText.empty()) DrawOsd(width, height, scene.osd, scene.osdText);
-  BitBlt(target, 0, 0, width, height, buffer_, 0, 0, SRCCOPY);
+  const bool text = scene.osd.enabled && !scene.osdText.empty();
+  // With nothing drawn over the picture it goes straight to the window, the
+  // black around it painted apart; text over it goes through the buffer so it
+  // never flickers.
+  HDC dc = target;
+  if (text) {
+    EnsureBuffer(target, width, height);
+    dc = buffer_;
+  }
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  if (!picture || text) {
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, black);
+  } else {
+    RECT bands[4] = {{0, 0, width, r.top},
+                     {0, r.top + r.height, width, height},
+                     {0, r.top, r.left, r.top + r.height},
+                     {r.left + r.width, r.top, width, r.top + r.height}};
+    for (const RECT& band : bands)
+      if (band.right > band.left && band.bottom > band.top) FillRect(dc, &band, black);
+  }
+  if (picture) DrawPicture(dc, *picture, r.left, r.top, r.width, r.height);
+  if (text) {
+    DrawOsd(width, height, scene.osd, scene.osdText);
+    BitBlt(target, 0, 0, width, height, buffer_, 0, 0, SRCCOPY);
+  }
 }
 
 }  // namespace engine

@@ -9,9 +9,9 @@ void FrameExchange::BeginSession(std::uint64_t session) {
     std::lock_guard<std::mutex> lock(mutex_);
     session_ = session;
     haveFrame_ = false;
-    raw_ = Picture();
-    shown_ = Picture();
-    delivered_ = 0;
+    raw_.reset();
+    shown_.reset();
+    crop_ = CropRect();
   }
   std::lock_guard<std::mutex> trim(trimMutex_);
   trimmer_.Reset();
@@ -26,6 +26,14 @@ void FrameExchange::SetOptions(const PictureOptions& options) {
   ++optionsVersion_;
 }
 
+std::shared_ptr<const Picture> FrameExchange::MakeShown(const std::shared_ptr<const Picture>& raw,
+                                                        const PictureOptions& options, const CropRect& crop) {
+  bool whole = crop == CropRect{0, 0, raw->width, raw->height};
+  if (whole && options.quarterTurns == 0 && !options.mirror && !options.flipVertical && !options.ChangesColours())
+    return raw;
+  return std::make_shared<const Picture>(ProcessPicture(*raw, options, crop));
+}
+
 void FrameExchange::Deliver(std::uint64_t session, const std::uint8_t* bits, int width, int height, int stride,
                             bool bottomUp) {
   PictureOptions options;
@@ -36,14 +44,14 @@ void FrameExchange::Deliver(std::uint64_t session, const std::uint8_t* bits, int
     options = options_;
     version = optionsVersion_;
   }
-  Picture raw = PictureFromDib(bits, width, height, stride, bottomUp);
-  if (raw.empty()) return;
-  CropRect crop{0, 0, raw.width, raw.height};
+  auto raw = std::make_shared<const Picture>(PictureFromDib(bits, width, height, stride, bottomUp));
+  if (raw->empty()) return;
+  CropRect crop{0, 0, raw->width, raw->height};
   if (options.trimBorders) {
     std::lock_guard<std::mutex> trim(trimMutex_);
-    crop = trimmer_.Next(raw);
+    crop = trimmer_.Next(*raw);
   }
-  Picture shown = ProcessPicture(raw, options, crop);
+  std::shared_ptr<const Picture> shown = MakeShown(raw, options, crop);
   bool post = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -53,7 +61,6 @@ void FrameExchange::Deliver(std::uint64_t session, const std::uint8_t* bits, int
     shown_ = std::move(shown);
     shownVersion_ = version;
     haveFrame_ = true;
-    ++delivered_;
     post = !noticePosted_;
     noticePosted_ = true;
   }
@@ -68,22 +75,18 @@ void FrameExchange::TakeFrameNotice() {
   noticePosted_ = false;
 }
 
-std::uint64_t FrameExchange::FramesDelivered() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return delivered_;
-}
-
 void FrameExchange::RefreshShown() {
-  // Called with mutex_ held: options changed since the shown frame was made
-  // (a setting changed while paused, say), so make it again from the raw frame.
-  if (shownVersion_ == optionsVersion_ || raw_.empty()) return;
-  CropRect crop{0, 0, raw_.width, raw_.height};
+  // Called with mutex_ held: the options changed since the shown frame was
+  // made (a setting changed while paused, say), so make it again from the raw frame.
+  if (shownVersion_ == optionsVersion_ || !raw_) return;
+  const CropRect full{0, 0, raw_->width, raw_->height};
+  CropRect crop = full;
   if (options_.trimBorders) {
-    bool cropFits = crop_.width() > 0 && crop_.right <= raw_.width && crop_.bottom <= raw_.height;
-    bool wasFull = crop_ == crop;
-    crop = (cropFits && !wasFull) ? crop_ : DetectBlackBorders(raw_);
+    bool known = crop_.width() > 0 && crop_.height() > 0 && !(crop_ == full) && crop_.right <= raw_->width &&
+                 crop_.bottom <= raw_->height;
+    crop = known ? crop_ : DetectBlackBorders(*raw_);
   }
-  shown_ = ProcessPicture(raw_, options_, crop);
+  shown_ = MakeShown(raw_, options_, crop);
   shownVersion_ = optionsVersion_;
 }
 

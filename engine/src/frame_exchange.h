@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "picture.h"
@@ -37,15 +38,15 @@ class FrameExchange {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!haveFrame_) return false;
     RefreshShown();
-    paint(static_cast<const Picture&>(shown_));
+    paint(static_cast<const Picture&>(*shown_));
     return true;
   }
 
-  // Frames delivered in the current session (for diagnostics and tests of the pipeline).
-  std::uint64_t FramesDelivered();
-
  private:
   void RefreshShown();
+  // The frame as shown: `raw` itself when the options and the crop leave it as it is.
+  static std::shared_ptr<const Picture> MakeShown(const std::shared_ptr<const Picture>& raw,
+                                                  const PictureOptions& options, const CropRect& crop);
 
   HWND window_;
   UINT frameMessage_;
@@ -53,13 +54,12 @@ class FrameExchange {
   std::uint64_t session_ = 0;
   PictureOptions options_;
   std::uint32_t optionsVersion_ = 0;
-  Picture raw_;
+  std::shared_ptr<const Picture> raw_;
   CropRect crop_;
-  Picture shown_;
+  std::shared_ptr<const Picture> shown_;  // the raw frame itself when nothing changes it
   std::uint32_t shownVersion_ = 0;
   bool haveFrame_ = false;
   bool noticePosted_ = false;
-  std::uint64_t delivered_ = 0;
 
   std::mutex trimMutex_;  // the streaming thread's border finder
   BorderTrimmer trimmer_;
