@@ -194,9 +194,9 @@ TEST_F(FrameworkWindow, LoadsTheWindowAndItsControlsAsDefined) {
     const char* className;
     int x, y, w, h;
   } controls[] = {
-      {kLabel, "VantiroLabel", 10, 10, 100, 20},       {kEdit, "Edit", 10, 40, 150, 22},
+      {kLabel, "Static", 10, 10, 100, 20},       {kEdit, "Edit", 10, 40, 150, 22},
       {kOkButton, "Button", 10, 70, 80, 24},           {kList, "SysListView32", 200, 10, 260, 120},
-      {kBox, "VantiroPictureBox", 10, 140, 120, 80},   {kInnerLabel, "VantiroLabel", 5, 5, 40, 16},
+      {kBox, "VantiroPictureBox", 10, 140, 120, 80},   {kInnerLabel, "Static", 5, 5, 40, 16},
       {kProgress, "msctls_progress32", 200, 170, 100, 10}, {kTab, "SysTabControl32", 10, 280, 200, 80},
   };
   for (const Expect& c : controls) {

@@ -7,6 +7,9 @@ namespace fw {
 namespace detail {
 
 HWND DrawnControl::CreateHandle(HWND parent, DWORD baseStyle) {
+  if (systemClass_)
+    return CreateWindowExA(ExtraExStyle(), className_, InitialText(), baseStyle | ExtraStyle(), def_.x, def_.y,
+                           def_.w, def_.h, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
   static std::set<std::string> registered;
   if (!registered.count(className_)) {
     WNDCLASSEXA wc = {};
@@ -43,6 +46,33 @@ void DrawnControl::PaintNow() {
   UpdateWindow(hwnd_);
 }
 
+bool DrawnControl::HandlePainting(UINT message, WPARAM wParam, LRESULT* result) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      *result = 1;
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      if (PaintsAnything()) PaintBuffered(dc);
+      EndPaint(hwnd_, &ps);
+      *result = 0;
+      return true;
+    }
+    case WM_PRINTCLIENT:
+      PaintBuffered(reinterpret_cast<HDC>(wParam));
+      *result = 0;
+      return true;
+  }
+  return false;
+}
+
+bool DrawnControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (!systemClass_ || !hwnd_) return false;
+  if (OnClassMessage(message, wParam, lParam, result)) return true;
+  return HandlePainting(message, wParam, result);
+}
+
 LRESULT CALLBACK DrawnControl::ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* created = static_cast<DrawnControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
@@ -55,20 +85,13 @@ LRESULT CALLBACK DrawnControl::ClassProc(HWND hwnd, UINT message, WPARAM wParam,
     return DefWindowProcA(hwnd, message, wParam, lParam);
   }
   LRESULT result = 0;
-  if (self->hwnd_ == hwnd && self->OnClassMessage(message, wParam, lParam, &result)) return result;
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      if (self->hwnd_ == hwnd && self->PaintsAnything()) self->PaintBuffered(dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      if (self->hwnd_ == hwnd) self->PaintBuffered(reinterpret_cast<HDC>(wParam));
-      return 0;
+  if (self->hwnd_ == hwnd) {
+    if (self->OnClassMessage(message, wParam, lParam, &result)) return result;
+    if (self->HandlePainting(message, wParam, &result)) return result;
+  } else if (message == WM_ERASEBKGND || message == WM_PAINT) {
+    // Still being made: nothing to paint yet.
+    if (message == WM_PAINT) ValidateRect(hwnd, nullptr);
+    return message == WM_ERASEBKGND ? 1 : 0;
   }
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }

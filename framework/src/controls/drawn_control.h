@@ -8,8 +8,11 @@ namespace detail {
 
 class DrawnControl : public Control {
  public:
-  DrawnControl(Window* window, const ControlDef& def, const char* className)
-      : Control(window, def), className_(className) {}
+  // className: the kind's own window class, registered on first use; with systemClass set, the
+  // system class of that name (for example "Static"), whose painting the framework's subclass
+  // takes over, so that other code that looks for that class (the skin engine) finds the control.
+  DrawnControl(Window* window, const ControlDef& def, const char* className, bool systemClass = false)
+      : Control(window, def), className_(className), systemClass_(systemClass) {}
 
  protected:
   HWND CreateHandle(HWND parent, DWORD baseStyle) override;
@@ -29,12 +32,16 @@ class DrawnControl : public Control {
   virtual DWORD ExtraExStyle() { return 0; }
   // Paints now (the picture a test reads back is the one just painted).
   void PaintNow();
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
   static LRESULT CALLBACK ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The painting messages, for both kinds of class; true when handled.
+  bool HandlePainting(UINT message, WPARAM wParam, LRESULT* result);
   void PaintBuffered(HDC target);
 
   const char* className_;
+  bool systemClass_;
 };
 
 }  // namespace detail

@@ -1,4 +1,4 @@
-// Label: a static text with a back colour, a three-colour gradient or a background picture.
+// Label: a system static text with a back colour, a three-colour gradient or a background picture.
 // Labels are also the receivers of hot keys (see hot_keys.cpp).
 #include "controls/drawn_control.h"
 #include "controls/kinds.h"
@@ -13,7 +13,7 @@ namespace {
 
 class Label : public DrawnControl {
  public:
-  Label(Window* window, const ControlDef& def) : DrawnControl(window, def, "VantiroLabel") {
+  Label(Window* window, const ControlDef& def) : DrawnControl(window, def, "Static", true) {
     text_ = def.text ? def.text : "";
     textColor_ = OrDefault(def.textColor, RGB(0, 0, 0));
     backColor_ = def.backColor;
@@ -24,6 +24,9 @@ class Label : public DrawnControl {
 
  protected:
   const char* InitialText() override { return text_.c_str(); }
+  // A system static (so that the skin engine's static family can take it over) that tells its
+  // parent about clicks.
+  DWORD ExtraStyle() override { return SS_NOTIFY | SS_LEFT; }
   void Paint(HDC dc, const RECT& client) override {
     PaintOwnBackground(dc, client);
     if (text_.empty()) return;
@@ -94,7 +97,8 @@ class Label : public DrawnControl {
   bool SetKindString(int property, const std::string& text) override {
     if (property == prop::Text) {
       text_ = text;
-    if (hwnd_) SetWindowTextA(hwnd_, text_.c_str());
+    // Straight to the window text: the static itself would paint the text its own way at once.
+    if (hwnd_) DefWindowProcA(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text_.c_str()));
       Invalidate(false);
       return true;
     }

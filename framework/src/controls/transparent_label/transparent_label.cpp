@@ -11,13 +11,16 @@ namespace {
 
 class TransparentLabel : public DrawnControl {
  public:
-  TransparentLabel(Window* window, const ControlDef& def) : DrawnControl(window, def, "VantiroTransparentLabel") {
+  TransparentLabel(Window* window, const ControlDef& def) : DrawnControl(window, def, "Static", true) {
     text_ = def.text ? def.text : "";
     textColor_ = OrDefault(def.textColor, RGB(255, 255, 255));
   }
 
  protected:
   const char* InitialText() override { return text_.c_str(); }
+  // A system static (so that the skin engine's static family can take it over) that tells its
+  // parent about clicks.
+  DWORD ExtraStyle() override { return SS_NOTIFY | SS_LEFT; }
   bool PaintsAnything() override { return !text_.empty(); }
 
   void Paint(HDC dc, const RECT& client) override {
@@ -53,7 +56,8 @@ class TransparentLabel : public DrawnControl {
     if (property != prop::Text) return false;
     bool hadText = !text_.empty();
     text_ = text;
-    if (hwnd_) SetWindowTextA(hwnd_, text_.c_str());
+    // Straight to the window text: the static itself would paint the text its own way at once.
+    if (hwnd_) DefWindowProcA(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text_.c_str()));
     if (hwnd_ && hadText && text_.empty()) {
       // Nothing will be painted: let the parent repaint what the old text covered.
       RECT r;
