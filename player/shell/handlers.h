@@ -150,7 +150,8 @@ void OnSearchWindowCreated(const fw::Event& e);
 void OnOpenUrlWindowCreated(const fw::Event& e);
 void OnMessageOwnerWindowCreated(const fw::Event& e);
 
-// ---- Online services: search, torrent, cloud play, download (pending_online_handlers.cpp) ----
+// ---- Online services: search, torrent, cloud play, download (player/online/player/search_window.cpp,
+//      torrent_window.cpp, cloud_play.cpp, video_download.cpp) ----
 void OnSearchButton(const fw::Event& e);
 void OnSearchResultChosen(const fw::Event& e);
 void CopyMagnetLink(const fw::Event& e);

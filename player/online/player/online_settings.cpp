@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "fw/window.h"
+
 namespace online {
 
 const char kOnlineSettingsFileName[] = "online_services.ini";
@@ -65,24 +67,8 @@ OnlineSettings ReadOnlineSettings(const std::string& file) {
   return s;
 }
 
-std::string ProgramFolder() {
-  char path[MAX_PATH * 2] = {};
-  DWORD length = GetModuleFileNameA(nullptr, path, DWORD(sizeof path));
-  std::string folder(path, length);
-  // The last separator outside a double-byte character (a trail byte can be 0x5C).
-  size_t slash = std::string::npos;
-  for (size_t i = 0; i < folder.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(folder[i]);
-    if (c == '\\' || c == '/')
-      slash = i;
-    else if (c >= 0x81 && c <= 0xFE)
-      ++i;
-  }
-  return slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
-}
-
 OnlineSettings CurrentOnlineSettings() {
-  return ReadOnlineSettings(ProgramFolder() + "\\" + kOnlineSettingsFileName);
+  return ReadOnlineSettings(fw::ProgramFolder() + "\\" + kOnlineSettingsFileName);
 }
 
 }  // namespace online

@@ -26,9 +26,6 @@ OnlineSettings DefaultOnlineSettings();
 // addresses lose a closing "/". Missing keys keep their defaults; a missing file gives the defaults.
 OnlineSettings ReadOnlineSettings(const std::string& file);
 
-// The program's folder, without a closing separator.
-std::string ProgramFolder();
-
 // ReadOnlineSettings of the file beside the program, read afresh at every call.
 OnlineSettings CurrentOnlineSettings();
 

@@ -1,0 +1,149 @@
+// Cloud play: one file of a torrent played from the storage server that holds it, found through
+// the share-upload and offline-download services. Everything runs on the user-interface thread.
+#include "art/player_art.h"
+#include "art_resources.h"
+#include "bt_file_list.h"
+#include "cloud_play_requests.h"
+#include "fw/list_view.h"
+#include "fw/waits.h"
+#include "fw/window.h"
+#include "global_objects.h"
+#include "handlers.h"
+#include "media_engine_control.h"
+#include "online/cookie_jar.h"
+#include "online/http_request.h"
+#include "online/text_utils.h"
+#include "online/url_parts.h"
+#include "online_handlers.h"
+#include "online_settings.h"
+#include "skin_message_box.h"
+#include "windows/window_ids.h"
+
+namespace player {
+
+std::string CloudFileHash;
+std::string CloudFileSize;
+std::string CloudPlayUrl;
+
+namespace {
+
+void ShowCloudMessage(const char* text, const char* caption) {
+  skin::ShowSkinMessageBox(fw::WindowHandle(kMessageOwnerWindow), text, 64, caption);
+}
+
+int CurrentBtRow() { return fw::GetProperty(kPlayListPanel, kPlayListPanelQueueList, fw::prop::CurrentRow); }
+
+// The BT list's current row moved by `step`; a row outside the list leaves none chosen.
+void StepBtRow(int step) {
+  const int row = CurrentBtRow() + step;
+  const bool inside = row >= 0 && row < fw::RowCount(kPlayListPanel, kPlayListPanelQueueList);
+  fw::SetProperty(kPlayListPanel, kPlayListPanelQueueList, fw::prop::CurrentRow, inside ? row : -1);
+}
+
+std::string PostForm(const std::string& url, const std::string& body) {
+  online::HttpRequestParams request;
+  request.Url = url;
+  request.Method = 1;
+  request.PostText = body;
+  return online::HttpRequest(request);
+}
+
+// The number of CR LF separated lines of a text (an empty text is one empty line).
+size_t LineCount(const std::string& text) {
+  size_t lines = 1;
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
+  return lines;
+}
+
+// Probes the storage servers in order until one reports the expected size: true then, with its
+// address in CloudPlayUrl; false after the last line.
+bool ProbeStorageServers(const std::string& servers, const std::string& addressPath) {
+  const size_t lines = LineCount(servers);
+  for (size_t n = 1; n <= lines; ++n) {
+    CloudPlayUrl = online::ProbeUrl(online::NthLine(servers, int(n)), addressPath);
+    const int64_t length = online::RemoteContentLength(CloudPlayUrl);
+    // A probe that failed (length 0) never matches, not even an announced size of "0".
+    if (length > 0 && std::to_string(length) == CloudFileSize) return true;
+  }
+  return false;
+}
+
+// The cloud-play form of the open sequence.
+void OpenCloudFile() {
+  engine::IMediaEngine* engine = MediaEngine();
+  fw::SetVisible(kMainWindow, kMainLogoPicture, false);
+  if (engine) {
+    fw::Bytes logo = ArtPicture(ART_ENGINE_LOGO);
+    engine->SetCustomLogo(MakeLogoPicture(logo.data, logo.size));
+  }
+  fw::SetVisible(kMainWindow, kMainOpenDropDownButton, false);
+  fw::SetVisible(kMainWindow, kMainPlayer1, true);
+  if (engine) {
+    engine->SetConfig(engine::kSettingCodecFolder, fw::ProgramFolder() + "\\codecs\\");
+    engine->SetConfig(engine::kSettingHttpCookie, std::string(online::kAccessCookieName) + "=" + CloudPlayCookie);
+  }
+  fw::Wait(200);
+  if (engine) engine->Open(CloudPlayUrl);
+  ShowTitleOsd();
+  const int row = CurrentBtRow();
+  const std::string title = row < 0 ? std::string() : fw::GetCell(kPlayListPanel, kPlayListPanelQueueList, row, 0);
+  if (engine) engine->SetConfig(engine::kSettingOsdText, title);
+  fw::SetText(kMainWindow, kMainEditBox4, title);
+  fw::SetText(kMainWindow, kMainEditBox5, CloudPlayUrl);
+  fw::SetText(kControlBar, kControlBarEditBox1, "播放");
+  fw::SetVisible(kPlayListPanel, kPlayListPanelObject, false);
+  fw::SetVisible(kControlBar, kControlBarVolumeButton4, true);
+  fw::Focus(kMainWindow);
+}
+
+}  // namespace
+
+void PlaySelectedBtFile(const fw::Event&) {
+  fw::Focus(kPlayListPanel, kPlayListPanelQueueList);
+  if (CurrentBtRow() < 0)
+    ShowCloudMessage("请添加视频后再试", "提示信息");
+  else
+    CheckSharedFile();
+  fw::Wait(200);
+}
+
+void PlayPreviousBtItem(const fw::Event& e) {
+  StepBtRow(-1);
+  PlaySelectedBtFile(e);
+  fw::Focus(kMainWindow);
+}
+
+void PlayNextBtItem(const fw::Event& e) {
+  StepBtRow(1);
+  PlaySelectedBtFile(e);
+  fw::Focus(kMainWindow);
+}
+
+void CheckSharedFile() {
+  const online::OnlineSettings settings = online::CurrentOnlineSettings();
+  const std::string infoHash = online::InfoHashOfMagnet(fw::GetText(kMainWindow, kMainEditBox1));
+  const std::string index = fw::GetCell(kPlayListPanel, kPlayListPanelSuperList2, CurrentBtRow(), 0);
+  const online::SharedFile file = online::ReadShareReply(
+      PostForm(online::ShareCheckUrl(settings.ShareUploadService), online::ShareCheckBody(settings.Uin, infoHash, index)));
+  CloudFileHash = file.Hash;
+  CloudFileSize = file.Size;
+  fw::Wait(200);
+  StartCloudPlay();
+}
+
+void StartCloudPlay() {
+  fw::Wait(200);
+  const online::OnlineSettings settings = online::CurrentOnlineSettings();
+  const online::OfflineGrant grant = online::ReadOfflineReply(
+      PostForm(online::OfflineRequestUrl(settings.OfflineService), online::OfflineRequestBody(CloudFileHash)));
+  CloudPlayCookie = grant.Cookie;
+  online::DeleteHostCookies(online::UrlHost(settings.OfflineService));
+  online::SetCookie(settings.OfflineService, online::kAccessCookieName, CloudPlayCookie);
+  if (online::IsUnavailable(CloudFileHash, CloudPlayCookie)) {
+    ShowCloudMessage("暂时无法播放", "提示");
+    return;
+  }
+  if (ProbeStorageServers(settings.StorageServers, grant.AddressPath)) OpenCloudFile();
+}
+
+}  // namespace player
