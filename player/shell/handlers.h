@@ -26,7 +26,7 @@ bool SaveLocalListFile(const std::string& folder);
 
 // ---- The engine's idle logo (logo_picture.cpp) ----
 // Makes a picture object from the picture bytes, keeps it in LogoPictures and returns its bitmap
-// handle; 0 when no picture could be made.
+// handle; 0 when no picture could be made. The same bytes again get the picture already made.
 std::intptr_t MakeLogoPicture(const void* data, size_t size);
 
 // ---- The open sequences (open_sequence.cpp) ----

@@ -2,6 +2,8 @@
 #include <ole2.h>
 #include <olectl.h>
 
+#include <cstdint>
+
 #include "global_objects.h"
 #include "handlers.h"
 
@@ -32,13 +34,40 @@ IPicture* LoadPictureObject(const void* data, size_t size) {
   return SUCCEEDED(hr) ? picture : nullptr;
 }
 
+// FNV-1a over the picture bytes: what tells one logo from another.
+uint64_t Fingerprint(const void* data, size_t size) {
+  uint64_t hash = 14695981039346656037ull;
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  return hash;
+}
+
+// The element of LogoPictures made for the last logo: the same picture bytes come at start-up and
+// at every open, and one picture serves them all (a new 1400x749 bitmap per open would only pile
+// up until exit).
+struct MadeLogo {
+  size_t size = 0;
+  uint64_t fingerprint = 0;
+  size_t element = 0;
+};
+MadeLogo g_madeLogo;
+
+bool IsMadeLogo(size_t size, uint64_t fingerprint) {
+  return size == g_madeLogo.size && fingerprint == g_madeLogo.fingerprint && g_madeLogo.element < LogoPictures.size();
+}
+
 }  // namespace
 
 std::intptr_t MakeLogoPicture(const void* data, size_t size) {
-  LogoPictures.push_back(nullptr);
-  IPicture* picture = LoadPictureObject(data, size);
+  const uint64_t fingerprint = data ? Fingerprint(data, size) : 0;
+  if (!IsMadeLogo(size, fingerprint)) {
+    LogoPictures.push_back(nullptr);
+    g_madeLogo = {size, fingerprint, LogoPictures.size() - 1};
+  }
+  IPicture*& picture = LogoPictures[g_madeLogo.element];
+  // A picture that failed is tried again in its own element.
+  if (!picture) picture = LoadPictureObject(data, size);
   if (!picture) return 0;
-  LogoPictures.back() = picture;
   OLE_HANDLE handle = 0;
   if (FAILED(picture->get_Handle(&handle))) return 0;
   return (std::intptr_t)handle;
