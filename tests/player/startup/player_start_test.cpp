@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/media_engine.h"
@@ -18,6 +19,7 @@
 #include "media_engine_control.h"
 #include "run_player.h"
 #include "test_support.h"
+#include "window_table.h"
 #include "windows/window_defs.h"
 #include "windows/window_ids.h"
 
@@ -35,6 +37,8 @@ void ObservedFirstActivation(const fw::Event& e) {
   OnMainWindowFirstActivated(e);
 }
 
+fw::WindowDef g_observedMain;
+
 class PlayerStart : public ::testing::Test {
  protected:
   // MainWindow's definition with its first-activation handler observed.
@@ -42,12 +46,33 @@ class PlayerStart : public ::testing::Test {
     static std::vector<fw::EventBinding> events(kMainWindowDef.events.begin(), kMainWindowDef.events.end());
     for (fw::EventBinding& b : events)
       if (b.control == kMainWindowObject && b.event == fw::ev::FirstActivated) b.handler = ObservedFirstActivation;
-    static fw::WindowDef main = kMainWindowDef;
-    main.events = fw::List<fw::EventBinding>(events.data(), events.size());
+    g_observedMain = kMainWindowDef;
+    g_observedMain.events = fw::List<fw::EventBinding>(events.data(), events.size());
     PreparePlayer();
-    ASSERT_TRUE(fw::LoadWindow(main));
+    ASSERT_TRUE(fw::LoadWindow(g_observedMain));
   }
 };
+
+const fw::WindowId kTenWindows[] = {kMainWindow,    kControlBar,    kTitleBar,     kPlayListPanel,
+                                    kOpenUrlWindow, kTorrentWindow, kOpenMenuPanel, kSearchWindow,
+                                    kMessageOwnerWindow, kPictureSettingsWindow};
+
+std::vector<HWND> PlayerWindowHandles() {
+  std::vector<HWND> handles;
+  for (fw::WindowId id : kTenWindows)
+    if (HWND hwnd = fw::WindowHandle(id)) handles.push_back(hwnd);
+  return handles;
+}
+
+// The exit routine leaves no player window behind before it frees what they read.
+void ExpectWindowsGoneAndObjectsFreed(const std::vector<HWND>& handles) {
+  for (HWND hwnd : handles) EXPECT_FALSE(IsWindow(hwnd));
+  EXPECT_EQ(skin::gWindowTable, nullptr);
+  EXPECT_EQ(MainSeekBar, nullptr);
+  EXPECT_EQ(MessageOwnerSkin, nullptr);
+  EXPECT_TRUE(PictureCheckBoxes.empty());
+  EXPECT_TRUE(LogoPictures.empty());
+}
 
 TEST_F(PlayerStart, CreationLoadsTheOtherWindows) {
   const struct {
@@ -158,6 +183,32 @@ TEST_F(PlayerStart, LocalListFile) {
   }
   fw::DeleteAllRows(kPlayListPanel, kPlayListPanelQueueList2);
   testsupport::RemoveFolderTree(folder);
+}
+
+// Last: the exit routine, from another thread (as the update check ends the program) while this
+// thread runs its loop, then on this thread (as the exit menu item does) with the windows loaded
+// anew.
+TEST_F(PlayerStart, ExitRoutineFromAnotherThreadHasTheWindowsDestroyedFirst) {
+  const std::vector<HWND> handles = PlayerWindowHandles();
+  ASSERT_EQ(handles.size(), 10u);
+  bool done = false;
+  std::thread ending([&done] {
+    FreeGlobalObjects();
+    done = true;
+  });
+  guidriver::WaitFor([&done] { return done; }, 10000);
+  ending.join();
+  ExpectWindowsGoneAndObjectsFreed(handles);
+}
+
+TEST_F(PlayerStart, ExitRoutineOnTheWindowsThreadDestroysThemFirst) {
+  CreateGlobalObjects();
+  ASSERT_TRUE(fw::LoadWindow(g_observedMain));
+  fw::LoadWindow(kPictureSettingsWindowDef, kMainWindow);
+  const std::vector<HWND> handles = PlayerWindowHandles();
+  ASSERT_EQ(handles.size(), 10u);
+  FreeGlobalObjects();
+  ExpectWindowsGoneAndObjectsFreed(handles);
 }
 
 }  // namespace
