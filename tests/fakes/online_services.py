@@ -1,0 +1,444 @@
+#!/usr/bin/env python3
+"""Local stand-ins for the online services of the player, built on http_fake.py.
+
+One catalogue of torrents and search results serves them all:
+
+- the search site: GET /list/<keyword> answers with the no-result marker ("没有找到有关<keyword>
+  的结果") for a keyword it does not know; POST /list/<keyword>/<page>.html gives ten result rows a
+  page, each row in the site's one-line form;
+- the information service: GET /req_subBT/info_hash/<hash>/req_num/1000/req_offset/0 lists a
+  torrent's files (name percent-encoded UTF-8, file_size, index);
+- the share-upload service: POST /upload/index.php/upload_c/checkExist with torrent_para=<JSON>
+  gives the file's hash and size (forty zeros for a file it cannot offer);
+- the offline-download service: POST /handler/lixian/get_http_url.php with hash=<file hash> gives
+  the storage path and a fresh access cookie ("00000000" for a hash it does not know);
+- storage servers (22 by default): /ftn_handler/<path> serves the file from the server that holds
+  it, with Range, only to a request carrying the access cookie FTN5K issued for that file; the
+  others answer 404.
+
+Video files are one generated clip (ffmpeg testsrc, MJPEG in AVI).
+
+A control server lets a test program see the requests and script faults:
+    GET  /log?server=NAME          one line per request: method, target, Cookie, Range, User-Agent,
+                                   body, separated by tabs (tabs and line breaks inside become spaces)
+    POST /clear                    forgets the requests and the faults
+    POST /fault?server=NAME&kind=reset_after&bytes=N[&agent=PREFIX][&times=N]
+    POST /fault?server=NAME&kind=ignore_range[&agent=PREFIX]
+    POST /fault?server=NAME&kind=status&code=404[&agent=PREFIX]
+    GET  /cookies                  the access cookies issued so far, one a line
+Server names: search, info, share, offline, storage1 ... storageN.
+
+CLI:
+    online_services.py run --settings FILE [--names] -- command args...
+        writes the player's settings FILE pointing at the services, runs the command with
+        VANTIRO_ONLINE_CONTROL_PORT in its environment, stops everything, exits with its code.
+    online_services.py serve --settings FILE [--pid-file F] [--names]
+        serves until SIGTERM or SIGINT (tools/local-services.sh runs this).
+--names addresses the services by the test run's host names (tools/test-hosts) instead of
+127.0.0.1, so the offline-download service's cookie reaches the storage servers through its domain.
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import signal
+import secrets
+import subprocess
+import sys
+import tempfile
+import threading
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from http_fake import FakeHttpServer, Response, LOOPBACK  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(os.path.dirname(HERE))
+STORAGE_COUNT = 22
+UIN = "716358"
+ZERO_HASH = "0" * 40
+UNAVAILABLE_COOKIE = "00000000"
+SEARCH_KEYWORD = "示例"
+ROWS_PER_PAGE = 10
+# The torrent of tests/online/fixtures/multi.torrent (its info hash as transmission-show gives it).
+FIXTURE_INFO_HASH = "a59ff64122f4ec03e0a71fd1d0656b37ab7a1f88"
+HOSTILE_NAME = "..\\..\\危险.avi"
+
+NAMES = {"search": "search.vantiro.test", "info": "info.vantiro.test", "share": "share.vantiro.test",
+         "offline": "offline.vantiro.test", "storage": "storage.vantiro.test"}
+
+
+def make_clip(folder):
+    """The generated clip's bytes, made once per folder with ffmpeg."""
+    path = os.path.join(folder, "clip.avi")
+    if not os.path.exists(path):
+        os.makedirs(folder, exist_ok=True)
+        partial = path + ".part.avi"
+        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                        "testsrc=size=320x240:rate=25", "-t", "4", "-c:v", "mjpeg", partial], check=True)
+        os.replace(partial, path)
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class VideoFile:
+    def __init__(self, name, index, content, holder, available=True):
+        self.name = name
+        self.index = index
+        self.content = content
+        self.holder = holder          # 1-based number of the storage server that has it
+        self.available = available    # False: the share-upload service answers with zeros
+        self.file_hash = hashlib.sha1(("file:%s:%d" % (name, index)).encode("utf-8")).hexdigest()
+        self.address_path = hashlib.sha1(self.file_hash.encode()).hexdigest()[:32]
+
+
+class Torrent:
+    def __init__(self, info_hash, name, files):
+        self.info_hash = info_hash.lower()
+        self.name = name
+        self.files = files
+
+
+class Catalogue:
+    """The sample catalogue: a keyword with three pages of ten rows; row 0 is the torrent of the
+    fixture file, whose files are held by different storage servers (one cannot be offered, one
+    has a hostile name); the other rows are torrents of one file each."""
+
+    def __init__(self, clip):
+        self.clip = clip
+        self.torrents = {}
+        self.searches = {}
+        main = Torrent(FIXTURE_INFO_HASH, "示例合集", [
+            VideoFile("第01集.avi", 0, clip, holder=3),
+            VideoFile("第02集.avi", 1, clip, holder=1),
+            VideoFile("第03集.avi", 2, clip, holder=2, available=False),
+            VideoFile(HOSTILE_NAME, 3, clip, holder=2),
+        ])
+        self.add(main)
+        rows = [(main.info_hash, '<span class="mhl">%s</span>合集 全4集' % SEARCH_KEYWORD)]
+        for i in range(1, 3 * ROWS_PER_PAGE):
+            info_hash = hashlib.sha1(("row:%d" % i).encode()).hexdigest()
+            self.add(Torrent(info_hash, "影片%02d" % i,
+                             [VideoFile("%s影片%02d.avi" % (SEARCH_KEYWORD, i), 0, clip, holder=1 + i % STORAGE_COUNT)]))
+            if i % 3 == 0:  # two highlighted parts in one title
+                html = '<span class="mhl">%s</span> 第%02d部 <span class="mhl">高清</span>版' % (SEARCH_KEYWORD, i)
+            else:
+                html = '<span class="mhl">%s</span>影片%02d.avi' % (SEARCH_KEYWORD, i)
+            rows.append((info_hash, html))
+        self.searches[SEARCH_KEYWORD] = rows
+
+    def add(self, torrent):
+        self.torrents[torrent.info_hash] = torrent
+
+    def file_by_hash(self, file_hash):
+        for torrent in self.torrents.values():
+            for f in torrent.files:
+                if f.file_hash == file_hash:
+                    return f
+        return None
+
+    def file_by_path(self, address_path):
+        for torrent in self.torrents.values():
+            for f in torrent.files:
+                if f.address_path == address_path:
+                    return f
+        return None
+
+
+def row_html(info_hash, title_html):
+    return ("<div class=\"T1\"> <a name='file_title' target=\"_blank\" href=\"/filmkey/%s\">%s</a></div>"
+            % (info_hash, title_html))
+
+
+def html_page(body):
+    return ("<html><head><meta charset=\"utf-8\"><title>磁力搜索</title></head><body>\r\n%s\r\n</body></html>"
+            % body).encode("utf-8")
+
+
+def clean(text):
+    return (text or "").replace("\t", " ").replace("\r", " ").replace("\n", " ")
+
+
+class Fault:
+    def __init__(self, kind, agent="", bytes_=0, code=0, times=1):
+        self.kind, self.agent, self.bytes, self.code, self.times = kind, agent, bytes_, code, times
+
+    def applies(self, request):
+        return (request.header("User-Agent") or "").startswith(self.agent)
+
+
+class OnlineServices:
+    def __init__(self, catalogue, storage_count=STORAGE_COUNT, names=False):
+        self.catalogue = catalogue
+        self.names = names
+        self.lock = threading.Lock()
+        self.issued = {}  # access cookie -> the VideoFile it opens
+        self.faults = {}  # server name -> [Fault]
+        self.servers = {"search": FakeHttpServer(), "info": FakeHttpServer(),
+                        "share": FakeHttpServer(), "offline": FakeHttpServer()}
+        self.storage_count = storage_count
+        for n in range(1, storage_count + 1):
+            self.servers["storage%d" % n] = FakeHttpServer()
+        self._route()
+        self.control = FakeHttpServer(default=Response(404, b"unknown control request"))
+        self.control.route("/log", self._log, method="GET")
+        self.control.route("/clear", self._clear, method="POST")
+        self.control.route("/fault", self._fault, method="POST")
+        self.control.route("/cookies", self._cookies, method="GET")
+
+    # Addresses.
+    def base(self, name):
+        host = LOOPBACK
+        if self.names:
+            host = NAMES["storage" if name.startswith("storage") else name]
+        return "http://%s:%d" % (host, self.servers[name].port)
+
+    def settings_text(self):
+        lines = ["[services]",
+                 "SearchSite=" + self.base("search"),
+                 "InformationService=" + self.base("info"),
+                 "ShareUploadService=" + self.base("share"),
+                 "OfflineDownloadService=" + self.base("offline"),
+                 "Uin=" + UIN,
+                 "[storage]"]
+        for n in range(1, self.storage_count + 1):
+            lines.append("Server%d=%s" % (n, self.base("storage%d" % n)))
+        return "\r\n".join(lines) + "\r\n"
+
+    def write_settings(self, path):
+        folder = os.path.dirname(os.path.abspath(path))
+        with tempfile.NamedTemporaryFile("w", dir=folder, delete=False, encoding="ascii", newline="") as f:
+            f.write(self.settings_text())
+        os.replace(f.name, path)
+
+    # Life.
+    def start(self):
+        for server in self.servers.values():
+            server.start()
+        self.control.start()
+        return self
+
+    def stop(self):
+        self.control.stop()
+        for server in self.servers.values():
+            server.stop()
+
+    # Routes.
+    def _route(self):
+        self.servers["search"].route("/list/*", self._search)
+        self.servers["info"].route("/req_subBT/info_hash/*", self._file_list, method="GET")
+        self.servers["share"].route("/upload/index.php/upload_c/checkExist", self._share_check, method="POST")
+        self.servers["offline"].route("/handler/lixian/get_http_url.php", self._offline_request, method="POST")
+        for n in range(1, self.storage_count + 1):
+            self.servers["storage%d" % n].route("/ftn_handler/*", lambda request, n=n: self._storage(n, request))
+
+    def _search(self, request):
+        parts = request.path[len("/list/"):].split("/")
+        keyword = urllib.parse.unquote(parts[0], encoding="utf-8", errors="replace")
+        rows = self.catalogue.searches.get(keyword)
+        if len(parts) == 1:  # the first query: does anything match?
+            if request.method != "GET":
+                return Response(405, b"GET only")
+            if rows is None:
+                return Response(200, html_page("<p>很抱歉，没有找到有关%s的结果。</p>" % keyword),
+                                headers=[("Content-Type", "text/html; charset=utf-8")])
+            return Response(200, html_page("<p>找到 %d 个与 %s 有关的资源</p>" % (len(rows), keyword)),
+                            headers=[("Content-Type", "text/html; charset=utf-8")])
+        if request.method != "POST" or len(parts) != 2 or not parts[1].endswith(".html"):
+            return Response(404, b"no such page")
+        try:
+            page = int(parts[1][:-len(".html")])
+        except ValueError:
+            return Response(404, b"no such page")
+        chosen = (rows or [])[(page - 1) * ROWS_PER_PAGE:page * ROWS_PER_PAGE] if page >= 1 else []
+        body = "\r\n".join(row_html(h, t) for h, t in chosen)
+        return Response(200, html_page(body), headers=[("Content-Type", "text/html; charset=utf-8")])
+
+    def _file_list(self, request):
+        parts = request.path.split("/")
+        # /req_subBT/info_hash/<hash>/req_num/1000/req_offset/0
+        if len(parts) != 8 or parts[4:] != ["req_num", "1000", "req_offset", "0"]:
+            return Response(400, b'{"ret":-1}')
+        torrent = self.catalogue.torrents.get(urllib.parse.unquote(parts[3]).lower())
+        entries = []
+        for f in (torrent.files if torrent else []):
+            entries.append('{"name": "%s", "file_size":%d, "index":%d, "file_type":1}'
+                           % (urllib.parse.quote(f.name.encode("utf-8"), safe=""), len(f.content), f.index))
+        body = '{"ret":0,"msg":"","btname":"%s","subfile_list":[%s]}' % (
+            urllib.parse.quote((torrent.name if torrent else "").encode("utf-8"), safe=""), ",".join(entries))
+        return Response(200, body.encode("ascii"), headers=[("Content-Type", "application/json")])
+
+    def _share_check(self, request):
+        body = request.body.decode("latin-1")
+        if not body.startswith("torrent_para=") or "&" in body:
+            return Response(400, b'{"ret":-1}')
+        try:
+            para = json.loads(urllib.parse.unquote_plus(body[len("torrent_para="):], encoding="utf-8"))
+            item = para["data"][0]
+            ok = (para["uin"] == UIN and para["taskname"] == "M" and isinstance(item["index"], int)
+                  and item["filesize"] == "1" and item["filename"] == "M.mkv")
+        except (ValueError, KeyError, IndexError, TypeError):
+            ok = False
+        if not ok:
+            return Response(400, b'{"ret":-1}')
+        torrent = self.catalogue.torrents.get(str(para["hash"]).lower())
+        found = [f for f in (torrent.files if torrent else []) if f.index == item["index"]]
+        f = found[0] if found else None
+        file_hash, size = (f.file_hash, len(f.content)) if f and f.available else (ZERO_HASH, 0)
+        text = ('{\n  "ret" : 0,\n  "file_hash" : "%s",\n  "file_size" : "%d",\n  "file_name" : "M.mkv"\n}\n'
+                % (file_hash, size))
+        return Response(200, text.encode("ascii"), headers=[("Content-Type", "application/json")])
+
+    def _offline_request(self, request):
+        params = urllib.parse.parse_qs(request.body.decode("latin-1"), keep_blank_values=True)
+        f = self.catalogue.file_by_hash((params.get("hash") or [""])[0])
+        if not f or (params.get("filename") or [""])[0] != "System":
+            text = '{"ret":0,"data":{"com_url":"","com_cookie":"%s","com_port":80}}' % UNAVAILABLE_COOKIE
+        else:
+            cookie = secrets.token_hex(8).upper()
+            with self.lock:
+                self.issued[cookie] = f
+            text = ('{"ret":0,"data":{"com_url":"http://storage/ftn_handler/%s/System","com_cookie":"%s",'
+                    '"com_port":80}}' % (f.address_path, cookie))
+        return Response(200, text.encode("ascii"), headers=[("Content-Type", "application/json")])
+
+    def _take_fault(self, name, request):
+        with self.lock:
+            for fault in self.faults.get(name, []):
+                if fault.applies(request):
+                    if fault.kind == "reset_after":
+                        fault.times -= 1
+                        if fault.times <= 0:
+                            self.faults[name].remove(fault)
+                    return fault
+        return None
+
+    def _storage(self, n, request):
+        f = self.catalogue.file_by_path(request.path[len("/ftn_handler/"):])
+        if not f or f.holder != n:
+            return Response(404, b"not here")
+        with self.lock:
+            allowed = self.issued.get(request.cookies().get("FTN5K")) is f
+        if not allowed:
+            return Response(403, b"no access")
+        fault = self._take_fault("storage%d" % n, request)
+        if fault and fault.kind == "status":
+            return Response(fault.code, b"fault")
+        content = f.content
+        status, headers = 200, [("Content-Type", "video/x-msvideo"), ("Accept-Ranges", "bytes")]
+        wanted = request.header("Range")
+        if wanted and not (fault and fault.kind == "ignore_range"):
+            first, last = parse_range(wanted, len(content))
+            if first is None:
+                return Response(416, b"", headers=[("Content-Range", "bytes */%d" % len(content))])
+            headers.append(("Content-Range", "bytes %d-%d/%d" % (first, last, len(content))))
+            status, content = 206, content[first:last + 1]
+        if request.method == "HEAD":
+            head = "HTTP/1.1 %d %s\r\n%sContent-Length: %d\r\nConnection: close\r\n\r\n" % (
+                status, Response.REASONS.get(status, "OK"), "".join("%s: %s\r\n" % h for h in headers), len(content))
+            return Response(raw=head.encode("latin-1"))
+        response = Response(status, content, headers=headers)
+        if fault and fault.kind == "reset_after":
+            response.reset_after = fault.bytes
+        return response
+
+    # Control.
+    def _log(self, request):
+        name = dict(urllib.parse.parse_qsl(request.query)).get("server", "")
+        server = self.servers.get(name)
+        if not server:
+            return Response(404, b"no such server")
+        lines = []
+        for r in list(server.requests):
+            lines.append("\t".join(clean(x) for x in (
+                r.method, r.target, r.header("Cookie"), r.header("Range"), r.header("User-Agent"),
+                r.body.decode("latin-1"))))
+        return Response(200, "\n".join(lines).encode("latin-1"))
+
+    def _clear(self, request):
+        for server in self.servers.values():
+            server.requests.clear()
+        with self.lock:
+            self.faults.clear()
+        return Response(200, b"ok")
+
+    def _fault(self, request):
+        p = dict(urllib.parse.parse_qsl(request.query))
+        if p.get("server") not in self.servers or p.get("kind") not in ("reset_after", "ignore_range", "status"):
+            return Response(400, b"bad fault")
+        fault = Fault(p["kind"], p.get("agent", ""), int(p.get("bytes", 0)), int(p.get("code", 0)),
+                      int(p.get("times", 1)))
+        with self.lock:
+            self.faults.setdefault(p["server"], []).append(fault)
+        return Response(200, b"ok")
+
+    def _cookies(self, request):
+        with self.lock:
+            return Response(200, "\n".join(self.issued).encode("ascii"))
+
+
+def parse_range(value, length):
+    """(first, last) of a "bytes=first-[last]" range within length bytes; (None, None) when it
+    cannot be satisfied. "Range:bytes=" without a space is read the same."""
+    text = value.strip()
+    if not text.startswith("bytes="):
+        return None, None
+    first_text, _, last_text = text[len("bytes="):].partition("-")
+    try:
+        first = int(first_text)
+        last = int(last_text) if last_text.strip() else length - 1
+    except ValueError:
+        return None, None
+    if first >= length or last < first:
+        return None, None
+    return first, min(last, length - 1)
+
+
+def start_services(settings, names, clip_folder):
+    services = OnlineServices(Catalogue(make_clip(clip_folder)), names=names).start()
+    services.write_settings(settings)
+    return services
+
+
+def _main():
+    parser = argparse.ArgumentParser(description="local online services of the player")
+    sub = parser.add_subparsers(dest="mode", required=True)
+    for mode in ("run", "serve"):
+        p = sub.add_parser(mode)
+        p.add_argument("--settings", required=True, help="the player's settings file to write")
+        p.add_argument("--names", action="store_true", help="address the services by test host names")
+        p.add_argument("--clip-folder", default=os.path.join(tempfile.gettempdir(), "vantiro-clip"))
+        if mode == "serve":
+            p.add_argument("--pid-file")
+        else:
+            p.add_argument("command", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+
+    services = start_services(args.settings, args.names, args.clip_folder)
+    if args.mode == "serve":
+        if args.pid_file:
+            with open(args.pid_file, "w") as f:
+                f.write(str(os.getpid()))
+        print("online services: settings in %s, control port %d" % (args.settings, services.control.port),
+              flush=True)
+        stop = threading.Event()
+        signal.signal(signal.SIGTERM, lambda *a: stop.set())
+        signal.signal(signal.SIGINT, lambda *a: stop.set())
+        while not stop.wait(3600):
+            pass
+        services.stop()
+        return 0
+
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    if not command:
+        parser.error("run needs a command")
+    env = dict(os.environ, VANTIRO_ONLINE_CONTROL_PORT=str(services.control.port))
+    try:
+        return subprocess.call(command, env=env)
+    finally:
+        services.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(_main())

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Checks of the local online services: the replies carry what the player's patterns and markers
+look for, and the storage servers serve a file only with its access cookie."""
+
+import json
+import os
+import sys
+import tempfile
+import unittest
+import urllib.error
+import urllib.parse
+import urllib.request
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import online_services as svc  # noqa: E402
+
+ROW = ("<div class=\"T1\"> <a name='file_title' target=\"_blank\" href=\"/filmkey/")
+NO_PROXY = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+
+
+def fetch(url, data=None, headers=None):
+    request = urllib.request.Request(url, data=data, headers=headers or {})
+    try:
+        with NO_PROXY.open(request, timeout=10) as reply:
+            return reply.status, dict(reply.headers), reply.read()
+    except urllib.error.HTTPError as error:
+        return error.code, dict(error.headers), error.read()
+
+
+class OnlineServicesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp()
+        cls.services = svc.OnlineServices(svc.Catalogue(svc.make_clip(cls.folder))).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.services.stop()
+
+    def url(self, name, path):
+        return self.services.base(name) + path
+
+    def test_search_marker_and_pages(self):
+        keyword = urllib.parse.quote(svc.SEARCH_KEYWORD.encode("utf-8"))
+        status, _, body = fetch(self.url("search", "/list/%78%79"))
+        self.assertIn("没有找到有关xy的结果", body.decode("utf-8"))
+        status, _, body = fetch(self.url("search", "/list/" + keyword))
+        self.assertNotIn("没有找到有关", body.decode("utf-8"))
+        counts = [fetch(self.url("search", "/list/%s/%d.html" % (keyword, page)), data=b"")[2].decode("utf-8")
+                  .count(ROW) for page in (1, 2, 3, 4)]
+        self.assertEqual([10, 10, 10, 0], counts)
+        self.assertEqual(405, fetch(self.url("search", "/list/" + keyword), data=b"")[0])
+
+    def test_cloud_play_chain_needs_the_cookie(self):
+        status, _, body = fetch(self.url("info", "/req_subBT/info_hash/%s/req_num/1000/req_offset/0"
+                                         % svc.FIXTURE_INFO_HASH))
+        self.assertIn('"name": "%E7%AC%AC01%E9%9B%86.avi", "file_size":', body.decode("ascii"))
+        para = json.dumps({"uin": svc.UIN, "hash": svc.FIXTURE_INFO_HASH, "taskname": "M",
+                           "data": [{"index": 0, "filesize": "1", "filename": "M.mkv"}]}, separators=(",", ":"))
+        _, _, reply = fetch(self.url("share", "/upload/index.php/upload_c/checkExist"),
+                            data=("torrent_para=" + para).encode())
+        text = reply.decode("ascii")
+        file_hash = text.split('"file_hash" : "')[1].split('",')[0]
+        size = text.split('"file_size" : "')[1].split('",\n')[0]
+        self.assertEqual(str(len(self.services.catalogue.clip)), size)
+        _, _, reply = fetch(self.url("offline", "/handler/lixian/get_http_url.php"),
+                            data=("hash=%s&filename=System" % file_hash).encode())
+        text = reply.decode("ascii")
+        path = text.split("ftn_handler/")[1].split("/System")[0]
+        cookie = text.split('com_cookie":"')[1].split('",')[0]
+        probe = "/ftn_handler/%s?compressed=0&dtype=1&fname=m.mkv" % path
+        self.assertEqual(403, fetch(self.url("storage3", probe))[0])
+        self.assertEqual(404, fetch(self.url("storage1", probe), headers={"Cookie": "FTN5K=" + cookie})[0])
+        status, headers, body = fetch(self.url("storage3", probe),
+                                      headers={"Cookie": "FTN5K=" + cookie, "Range": "bytes=100-"})
+        self.assertEqual(206, status)
+        self.assertEqual(self.services.catalogue.clip[100:], body)
+        # An unavailable file gives forty zeros; an unknown hash the unavailable cookie.
+        para = para.replace('"index":0', '"index":2')
+        _, _, reply = fetch(self.url("share", "/upload/index.php/upload_c/checkExist"),
+                            data=("torrent_para=" + para).encode())
+        self.assertIn('"file_hash" : "%s",' % svc.ZERO_HASH, reply.decode("ascii"))
+        _, _, reply = fetch(self.url("offline", "/handler/lixian/get_http_url.php"), data=b"hash=&filename=System")
+        self.assertIn('com_cookie":"00000000",', reply.decode("ascii"))
+
+    def test_range_forms(self):
+        self.assertEqual((1000, 1999), svc.parse_range("bytes=1000-", 2000))
+        self.assertEqual((0, 9), svc.parse_range("bytes=0-9", 2000))
+        self.assertEqual((None, None), svc.parse_range("bytes=2000-", 2000))
+
+
+if __name__ == "__main__":
+    unittest.main()

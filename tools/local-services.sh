@@ -1,0 +1,52 @@
+#!/bin/bash
+# Starts or stops the player's local online services (search site, information service,
+# share-upload and offline-download services, storage servers) on 127.0.0.1 with the sample
+# catalogue, and points the player at them: the settings file beside the built Vantiro.exe.
+# Try the search with the keyword 示例, or play the torrent tests/online/fixtures/multi.torrent.
+# Usage: tools/local-services.sh start|stop|status BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+action=${1:?usage: local-services.sh start|stop|status BUILD_DIR}
+build=$(cd "${2:?usage: local-services.sh start|stop|status BUILD_DIR}" && pwd)
+state=$build/local-services
+pid_file=$state/services.pid
+
+running() { [ -f "$pid_file" ] && kill -0 "$(cat "$pid_file")" 2>/dev/null; }
+
+stop() {
+  if running; then
+    kill "$(cat "$pid_file")"
+    for _ in $(seq 50); do running || break; sleep 0.1; done
+  fi
+  rm -f "$pid_file"
+}
+
+case $action in
+  start)
+    exe=$(find "$build/player" -name Vantiro.exe -print -quit 2>/dev/null || true)
+    [ -n "$exe" ] || { echo "local-services: build Vantiro.exe first" >&2; exit 1; }
+    stop
+    mkdir -p "$state" "$(dirname "$exe")/下载目录"
+    settings=$(dirname "$exe")/online_services.ini
+    rm -f "$settings"
+    nohup python3 "$here/tests/fakes/online_services.py" serve --settings "$settings" --pid-file "$pid_file" \
+      --clip-folder "$state" </dev/null >"$state/services.log" 2>&1 &
+    for _ in $(seq 100); do [ -f "$settings" ] && running && break; sleep 0.1; done
+    if ! [ -f "$settings" ] || ! running; then
+      echo "local-services: the services did not start (see $state/services.log)" >&2
+      exit 1
+    fi
+    echo "local-services: running; the player's settings are in $settings"
+    ;;
+  stop)
+    stop
+    echo "local-services: stopped"
+    ;;
+  status)
+    if running; then echo "local-services: running (pid $(cat "$pid_file"))"; else echo "local-services: stopped"; exit 1; fi
+    ;;
+  *)
+    echo "usage: local-services.sh start|stop|status BUILD_DIR" >&2
+    exit 2
+    ;;
+esac
