@@ -347,6 +347,19 @@ TEST_F(EnginePlayback, BadInputGoesIdleAndTheEngineStaysUsable) {
   }
 }
 
+TEST_F(EnginePlayback, OpensAPathWithChineseCharacters) {
+  std::string folder = testsupport::MakeTempFolder("engine");
+  ASSERT_FALSE(folder.empty());
+  std::string path = folder + "\\测试 片段.avi";
+  ASSERT_TRUE(testsupport::WriteWholeFile(path, testsupport::ReadWholeFile(MediaPath("clip.avi"))));
+  host.engine().Open(path);
+  EXPECT_TRUE(host.WaitForState(kStatePlaying, 8000));
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(80, 48) == 'R'; }, 3000));
+  host.engine().Close();
+  PumpMessagesFor(300);  // the graph lets go of the file
+  testsupport::RemoveFolderTree(folder);
+}
+
 TEST_F(EnginePlayback, OpenReplacesThePlayingMedium) {
   OpenClip();
   host.engine().Open(MediaPath("letterbox.avi"));
