@@ -55,6 +55,19 @@ bool ParseContentRange(const std::wstring& text, LONGLONG* start, LONGLONG* tota
   return true;
 }
 
+// A redirect's Location (absolute or relative) against the address it came from.
+std::wstring CombineUrl(const std::wstring& base, const std::wstring& location) {
+  DWORD length = static_cast<DWORD>(base.size() + location.size()) + 16;
+  std::vector<wchar_t> out(length);
+  if (!InternetCombineUrlW(base.c_str(), location.c_str(), out.data(), &length, ICU_NO_ENCODE)) {
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return std::wstring();
+    out.resize(length + 1);
+    if (!InternetCombineUrlW(base.c_str(), location.c_str(), out.data(), &length, ICU_NO_ENCODE))
+      return std::wstring();
+  }
+  return std::wstring(out.data(), length);
+}
+
 bool SafeHeaderValue(const std::string& v) {
   return v.find('\r') == std::string::npos && v.find('\n') == std::string::npos;
 }
@@ -188,25 +201,27 @@ void HttpByteSource::Fetcher::CloseHandle(HINTERNET* handle) {
 }
 
 bool HttpByteSource::Fetcher::Crack(const std::wstring& url, Target* target) {
-  wchar_t scheme[16], host[256], path[4096], extra[4096];
+  // Buffers as long as the address itself: no part can be longer.
+  const DWORD size = static_cast<DWORD>(url.size()) + 1;
+  std::vector<wchar_t> scheme(size), host(size), path(size), extra(size);
   URL_COMPONENTSW parts{};
   parts.dwStructSize = sizeof(parts);
-  parts.lpszScheme = scheme;
-  parts.dwSchemeLength = 16;
-  parts.lpszHostName = host;
-  parts.dwHostNameLength = 256;
-  parts.lpszUrlPath = path;
-  parts.dwUrlPathLength = 4096;
-  parts.lpszExtraInfo = extra;
-  parts.dwExtraInfoLength = 4096;
+  parts.lpszScheme = scheme.data();
+  parts.dwSchemeLength = size;
+  parts.lpszHostName = host.data();
+  parts.dwHostNameLength = size;
+  parts.lpszUrlPath = path.data();
+  parts.dwUrlPathLength = size;
+  parts.lpszExtraInfo = extra.data();
+  parts.dwExtraInfoLength = size;
   if (!InternetCrackUrlW(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts)) return false;
   if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) return false;
   if (parts.dwHostNameLength == 0) return false;
-  target->host.assign(host, parts.dwHostNameLength);
+  target->host.assign(host.data(), parts.dwHostNameLength);
   target->port = parts.nPort;
   target->secure = parts.nScheme == INTERNET_SCHEME_HTTPS;
-  target->object.assign(path, parts.dwUrlPathLength);
-  target->object.append(extra, parts.dwExtraInfoLength);
+  target->object.assign(path.data(), parts.dwUrlPathLength);
+  target->object.append(extra.data(), parts.dwExtraInfoLength);
   if (target->object.empty()) target->object = L"/";
   return true;
 }
@@ -263,12 +278,8 @@ HRESULT HttpByteSource::Fetcher::Send(LONGLONG from, LONGLONG to, Response* resp
       CloseHandle(&request);
       std::wstring base = std::wstring(t.secure ? L"https://" : L"http://") + t.host + L":" +
                           std::to_wstring(t.port) + t.object;
-      wchar_t combined[4096];
-      DWORD combinedLength = 4096;
       Target next;
-      if (location.empty() || hop >= options_.maxRedirects ||
-          !InternetCombineUrlW(base.c_str(), location.c_str(), combined, &combinedLength, ICU_NO_ENCODE) ||
-          !Crack(std::wstring(combined, combinedLength), &next))
+      if (location.empty() || hop >= options_.maxRedirects || !Crack(CombineUrl(base, location), &next))
         return HttpStatusError(status);
       t = next;
       continue;
