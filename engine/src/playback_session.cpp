@@ -94,7 +94,6 @@ class FrameCallback final : public ISampleGrabberCB {
 }  // namespace
 
 PlaybackSession::PlaybackSession(SessionSetup setup) : setup_(std::move(setup)), state_(kStateOpening) {
-  wantPaused_ = setup_.startPaused;
   wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
 }
 

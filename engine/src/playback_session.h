@@ -32,7 +32,6 @@ struct SessionSetup {
   std::string cookie;
   int volume = 100;
   int soundChannel = 0;
-  bool startPaused = false;
   std::shared_ptr<FrameExchange> frames;
   HWND notifyWindow = nullptr;  // gets notifyMessage(id, SessionNotice) on changes
   UINT notifyMessage = 0;

@@ -134,6 +134,20 @@ TEST_F(EnginePlayback, CloseReturnsToIdleAndSeekWhileRunningLands) {
   OpenClip();
 }
 
+TEST_F(EnginePlayback, PauseWhileOpeningOpensPaused) {
+  auto& e = host.engine();
+  e.Open(MediaPath("clip.avi"));
+  e.Pause();
+  ASSERT_TRUE(host.WaitForState(kStatePaused, 8000));
+  int frame = host.WaitForSteadyFrame(2000);
+  EXPECT_LE(frame, 2) << "held at the start";
+  for (auto& ev : host.events) {
+    if (ev.first == engine::kEventStateChanged) EXPECT_NE(kStatePlaying, ev.second[0]);
+  }
+  e.Play();
+  EXPECT_TRUE(host.WaitForState(kStatePlaying, 3000));
+}
+
 struct PictureCase {
   const char* name;
   int setting;
