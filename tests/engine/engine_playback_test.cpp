@@ -142,7 +142,9 @@ TEST_F(EnginePlayback, PauseWhileOpeningOpensPaused) {
   int frame = host.WaitForSteadyFrame(2000);
   EXPECT_LE(frame, 2) << "held at the start";
   for (auto& ev : host.events) {
-    if (ev.first == engine::kEventStateChanged) EXPECT_NE(kStatePlaying, ev.second[0]);
+    if (ev.first == engine::kEventStateChanged) {
+      EXPECT_NE(kStatePlaying, ev.second[0]);
+    }
   }
   e.Play();
   EXPECT_TRUE(host.WaitForState(kStatePlaying, 3000));
