@@ -1,6 +1,8 @@
 // Vantiro.exe started from a copy in a temporary folder: its windows after start-up, the idle
-// screen, and the end of the program when MainWindow is closed with an empty local list.
+// screen, and the end of the program when MainWindow is closed, with an empty local list and with
+// rows put into the list from the test.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,80 @@ TEST_F(PlayerProcess, ClosingWithAnEmptyListEndsTheProgramAndLeavesTheListFile) 
   ASSERT_TRUE(program_->WaitForExit(10000, &code));
   EXPECT_EQ(code, 0u);
   EXPECT_EQ(testsupport::ReadWholeFile(ListFile()), kEarlierList);
+}
+
+// Appends a row to a list view of another process: the item and its texts are written into that
+// process's memory, as the list view reads them from there.
+void AppendRemoteRow(HWND list, const std::vector<std::string>& columns) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(list, &pid);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+  ASSERT_NE(process, nullptr);
+  const size_t textChars = 1024;
+  char* remote = static_cast<char*>(
+      VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + textChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+  ASSERT_NE(remote, nullptr);
+  const int row = (int)SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+  for (size_t column = 0; column < columns.size(); ++column) {
+    wchar_t text[textChars] = {};
+    MultiByteToWideChar(936, 0, columns[column].c_str(), -1, text, (int)textChars - 1);
+    LVITEMW item = {};
+    item.mask = LVIF_TEXT;
+    item.iItem = row;
+    item.iSubItem = (int)column;
+    item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(LVITEMW));
+    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    WriteProcessMemory(process, remote + sizeof(LVITEMW), text, sizeof text, nullptr);
+    const UINT message = column == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW;
+    SendMessageW(list, message, column == 0 ? 0 : row, reinterpret_cast<LPARAM>(remote));
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+}
+
+// Another player started earlier (same program file name) must outlive the one that is closed.
+TEST(PlayerProcessWithRows, ClosingWritesEveryPathFollowedByTheSeparatorAndEndsItsOwnProcess) {
+  const std::string otherFolder = testsupport::MakeTempFolder("player_other");
+  const std::string otherExe = otherFolder + "\\Vantiro.exe";
+  ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), otherExe.c_str(), FALSE));
+  guidriver::Program other;
+  ASSERT_TRUE(other.Start(otherExe, "", otherFolder));
+  ASSERT_NE(other.WaitForWindow("Vantiro", kStartTimeoutMs), nullptr);
+
+  const std::string folder = testsupport::MakeTempFolder("player_rows");
+  const std::string exe = folder + "\\Vantiro.exe";
+  const std::string listFile = folder + "\\本地记录.txt";
+  ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
+  ASSERT_TRUE(testsupport::WriteWholeFile(listFile, kEarlierList));
+  {
+    guidriver::Program program;
+    ASSERT_TRUE(program.Start(exe, "", folder));
+    HWND main = program.WaitForWindow("Vantiro", kStartTimeoutMs);
+    ASSERT_NE(main, nullptr);
+    HWND localList = nullptr;
+    guidriver::WaitFor(
+        [&] {
+          for (HWND top : program.TopWindows())
+            if ((localList = guidriver::FindChildById(top, kPlayListPanelQueueList2))) return true;
+          return false;
+        },
+        kStartTimeoutMs);
+    ASSERT_NE(localList, nullptr);
+    AppendRemoteRow(localList, {"A.avi", "A"});
+    AppendRemoteRow(localList, {"片.avi", "D:\\视频\\B.avi"});
+    ASSERT_EQ(guidriver::ListViewRowCount(localList), 2);
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    DWORD code = 1234;
+    ASSERT_TRUE(program.WaitForExit(10000, &code));
+    EXPECT_EQ(code, 0u);
+  }
+  EXPECT_EQ(testsupport::ReadWholeFile(listFile), "A----D:\\视频\\B.avi----");
+  guidriver::Settle(500);
+  EXPECT_TRUE(other.Running());
+  other.Terminate();
+  testsupport::RemoveFolderTree(folder);
+  testsupport::RemoveFolderTree(otherFolder);
 }
 
 }  // namespace
