@@ -2,7 +2,9 @@
 #include <ole2.h>
 #include <olectl.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "global_objects.h"
 #include "handlers.h"
@@ -42,29 +44,34 @@ uint64_t Fingerprint(const void* data, size_t size) {
   return hash;
 }
 
-// The element of LogoPictures made for the last logo: the same picture bytes come at start-up and
-// at every open, and one picture serves them all (a new 1400x749 bitmap per open would only pile
-// up until exit).
+// The logos made so far, each with its element of LogoPictures: the same picture bytes come at
+// start-up and at every open, and one picture serves them all (a new 1400x749 bitmap per open would
+// only pile up until exit).
 struct MadeLogo {
-  size_t size = 0;
-  uint64_t fingerprint = 0;
-  size_t element = 0;
+  size_t size;
+  uint64_t fingerprint;
+  size_t element;
 };
-MadeLogo g_madeLogo;
+std::vector<MadeLogo> g_madeLogos;
 
-bool IsMadeLogo(size_t size, uint64_t fingerprint) {
-  return size == g_madeLogo.size && fingerprint == g_madeLogo.fingerprint && g_madeLogo.element < LogoPictures.size();
+// The element of LogoPictures for these bytes, a new empty one the first time.
+IPicture*& LogoElement(const void* data, size_t size) {
+  // The array is emptied at exit (and made anew): what was made before is gone with it.
+  g_madeLogos.erase(std::remove_if(g_madeLogos.begin(), g_madeLogos.end(),
+                                   [](const MadeLogo& made) { return made.element >= LogoPictures.size(); }),
+                    g_madeLogos.end());
+  const uint64_t fingerprint = data ? Fingerprint(data, size) : 0;
+  for (const MadeLogo& made : g_madeLogos)
+    if (made.size == size && made.fingerprint == fingerprint) return LogoPictures[made.element];
+  LogoPictures.push_back(nullptr);
+  g_madeLogos.push_back({size, fingerprint, LogoPictures.size() - 1});
+  return LogoPictures.back();
 }
 
 }  // namespace
 
 std::intptr_t MakeLogoPicture(const void* data, size_t size) {
-  const uint64_t fingerprint = data ? Fingerprint(data, size) : 0;
-  if (!IsMadeLogo(size, fingerprint)) {
-    LogoPictures.push_back(nullptr);
-    g_madeLogo = {size, fingerprint, LogoPictures.size() - 1};
-  }
-  IPicture*& picture = LogoPictures[g_madeLogo.element];
+  IPicture*& picture = LogoElement(data, size);
   // A picture that failed is tried again in its own element.
   if (!picture) picture = LoadPictureObject(data, size);
   if (!picture) return 0;
