@@ -12,10 +12,12 @@ template <class R, class F>
 R OnWindow(WindowId id, R fallback, F&& f) {
   Window* w = FindWindow(id);
   if (!w) return fallback;
-  return CallOn(w->hwnd(), [&]() -> R {
-    Window* again = FindWindow(id);
-    return again ? f(again) : fallback;
+  // Looked up again on the window's thread: the window may have gone meanwhile.
+  R result = fallback;
+  RunOnThreadOf(w->hwnd(), [&] {
+    if (Window* again = FindWindow(id)) result = f(again);
   });
+  return result;
 }
 
 template <class F>

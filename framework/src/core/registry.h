@@ -3,8 +3,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <type_traits>
-#include <utility>
 
 #include "fw/ids.h"
 
@@ -33,18 +31,6 @@ Window* WindowFromHandle(HWND hwnd);
 // Runs f on the thread that owns hwnd: directly when that is the calling thread, else through a
 // sent message (returns when done).
 void RunOnThreadOf(HWND hwnd, const std::function<void()>& f);
-
-template <class F>
-auto CallOn(HWND hwnd, F&& f) -> decltype(f()) {
-  using R = decltype(f());
-  if constexpr (std::is_void_v<R>) {
-    RunOnThreadOf(hwnd, [&] { f(); });
-  } else {
-    R result{};
-    RunOnThreadOf(hwnd, [&] { result = f(); });
-    return result;
-  }
-}
 
 }  // namespace detail
 }  // namespace fw
