@@ -148,6 +148,7 @@ const fw::EventBinding kEvents[] = {
     {kSlider, fw::ev::SliderChanged, Record},
     {kSurface, fw::ev::SurfaceMouseMove, Record},
     {kTransparent, fw::ev::RightUp, Record},
+    {kTransparent, fw::ev::DoubleClick, Record},
 };
 
 const fw::WindowDef kWindow = {.id = kWin, .object = kObj, .name = "TestWindow", .title = "框架测试窗口",
@@ -350,6 +351,12 @@ TEST_F(FrameworkWindow, TranslucencyAndPlacementAreKept) {
   fw::SetProperty(kWin, kObj, fw::prop::WindowTopMost, 0);
 }
 
+int g_frameworkQueries = 0;
+LRESULT CALLBACK CountQueries(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == 0x8002) ++g_frameworkQueries;
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 TEST_F(FrameworkWindow, ListRowsAndSelection) {
   EXPECT_EQ(2, fw::ColumnCount(kWin, kList));
   EXPECT_EQ(0, fw::AddRow(kWin, kList, {"a.mkv", "C:\\下载目录\\a.mkv"}));
@@ -364,7 +371,12 @@ TEST_F(FrameworkWindow, ListRowsAndSelection) {
   EXPECT_EQ("", fw::GetCell(kWin, kList, 7, 0));
 
   EXPECT_EQ(-1, fw::GetProperty(kWin, kList, fw::prop::CurrentRow));
+  // The list's notifications are routed with the framework's query to the list itself.
+  g_frameworkQueries = 0;
+  SetWindowSubclass(list, CountQueries, 1, 0);
   fw::SetProperty(kWin, kList, fw::prop::CurrentRow, 2);
+  RemoveWindowSubclass(list, CountQueries, 1);
+  EXPECT_GT(g_frameworkQueries, 0);
   EXPECT_EQ(2, guidriver::ListViewSelectedRow(list));
   EXPECT_EQ(2, fw::GetProperty(kWin, kList, fw::prop::CurrentRow));
 
@@ -407,6 +419,8 @@ TEST_F(FrameworkWindow, RealClicksAndKeysReachTheBoundHandlersWithTheirSender) {
   // A right button released over a transparent label reaches it.
   guidriver::Click(Handle(kTransparent), 5, 5, true);
   EXPECT_TRUE(testsupport::WaitUntil([] { return CountEvents(kTransparent, fw::ev::RightUp) == 1; }, 2000));
+  guidriver::DoubleClick(Handle(kTransparent), 5, 5);
+  EXPECT_TRUE(testsupport::WaitUntil([] { return CountEvents(kTransparent, fw::ev::DoubleClick) == 1; }, 2000));
 
   // Mouse moves over a drawing surface raise its event 7.
   guidriver::MoveMouse(Handle(kSurface), 30, 12);
@@ -642,12 +656,28 @@ int g_exitRuns = 0;
 void CountExit() { ++g_exitRuns; }
 void UnloadOnCreated(const fw::Event& e) { fw::UnloadWindow(e.window); }
 
-TEST(MessageLoop, EndsWhenTheLastWindowIsGoneAndRunsTheExitRoutineOnce) {
-  const fw::EventBinding events[] = {{kObj, fw::ev::Created, UnloadOnCreated}};
-  const fw::WindowDef def = {.id = kWin, .object = kObj, .title = "loop", .w = 100, .h = 100, .shown = true,
-                             .frameless = true, .events = events};
-  ASSERT_TRUE(fw::LoadWindow(def));
+int g_idleEvents = 0;
+void CountIdle(const fw::Event& e) {
+  if (++g_idleEvents == 3) fw::UnloadWindow(e.window);
+  PostMessageA(fw::WindowHandle(e.window), WM_NULL, 0, 0);  // more work, so the queue empties again
+}
+
+TEST(MessageLoop, RaisesIdleEndsWithTheLastWindowAndRunsTheExitRoutineOnce) {
+  const fw::EventBinding idleEvents[] = {{kObj, fw::ev::Idle, CountIdle}};
+  const fw::WindowDef idleWindow = {.id = kWin, .object = kObj, .title = "idle", .w = 100, .h = 100,
+                                    .shown = false, .frameless = true, .events = idleEvents};
+  ASSERT_TRUE(fw::LoadWindow(idleWindow));
   fw::SetExitRoutine(CountExit);
+  EXPECT_EQ(0, fw::RunMessageLoop());
+  EXPECT_GE(g_idleEvents, 3);
+  EXPECT_FALSE(fw::IsWindowLoaded(kWin));
+  EXPECT_EQ(1, g_exitRuns);
+
+  // A second loop ends the same way; the exit routine has run already.
+  const fw::EventBinding events[] = {{kObj, fw::ev::Created, UnloadOnCreated}};
+  const fw::WindowDef window = {.id = kWin, .object = kObj, .title = "loop", .w = 100, .h = 100, .shown = true,
+                                .frameless = true, .events = events};
+  ASSERT_TRUE(fw::LoadWindow(window));
   EXPECT_EQ(0, fw::RunMessageLoop());
   EXPECT_FALSE(fw::IsWindowLoaded(kWin));
   EXPECT_EQ(1, g_exitRuns);
