@@ -264,9 +264,10 @@ UINT_PTR Window::TimerIdFor(Control* timer) {
 }
 
 int Window::AddHotKey(Control* label, UINT modifiers, UINT key) {
-  static LONG next = 0x0100;
-  int id = (int)InterlockedIncrement(&next);
-  if (id >= 0xBFFF) return 0;
+  // The lowest identifier this window does not use yet (identifiers are per window, below 0xC000).
+  int id = 0x0100;
+  while (hotKeys_.count(id)) ++id;
+  if (id >= 0xC000) return 0;
   if (!RegisterHotKey(hwnd_, id, modifiers, key)) return 0;
   hotKeys_[id] = {label, modifiers, key};
   return id;

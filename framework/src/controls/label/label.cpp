@@ -48,9 +48,10 @@ class Label : public DrawnControl {
   void PaintBackgroundFor(HDC dc, POINT origin) override {
     RECT client;
     GetClientRect(hwnd_, &client);
-    SetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
+    POINT old;
+    OffsetViewportOrgEx(dc, -origin.x, -origin.y, &old);
     PaintOwnBackground(dc, client);
-    SetViewportOrgEx(dc, 0, 0, nullptr);
+    SetViewportOrgEx(dc, old.x, old.y, nullptr);
   }
 
   bool GetKindInt(int property, int* value) override {
