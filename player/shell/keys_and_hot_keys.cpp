@@ -56,7 +56,12 @@ void ShowVolumeOnSlider(int volume) {
 
 }  // namespace
 
+// An activation that follows another without a deactivation between them would find the keys still
+// registered: the system refuses them again, the identifiers would turn to 0 and the keys stay held
+// for good. The keys held are therefore released before they are registered anew.
 void RegisterHotKeys(const fw::Event&) {
+  for (int i = 0; i < 7; ++i)
+    if (HotKeyIds[i]) fw::RemoveHotKey(kMainWindow, HotKeyIds[i]);
   for (int i = 0; i < 7; ++i) HotKeyIds[i] = fw::AddHotKey(kMainWindow, kMainLabel1, 0, kHotKeyCodes[i]);
 }
 
