@@ -219,6 +219,36 @@ TEST_F(PlayerBars, PlayPauseAndStopButtonsReachTheEngine) {
   EXPECT_EQ(StateBox(), "播放");
 }
 
+TEST_F(PlayerBars, PlayListButtonTogglesThePanelAndSearchButtonShowsTheNoticeFirst) {
+  const bool shown = IsWindowVisible(fw::WindowHandle(kPlayListPanel)) != 0;
+  ClickButton(ControlBarSurface(), *ControlBarButtons, 4);
+  EXPECT_EQ(IsWindowVisible(fw::WindowHandle(kPlayListPanel)) != 0, !shown);
+  ClickButton(ControlBarSurface(), *ControlBarButtons, 4);
+  EXPECT_EQ(IsWindowVisible(fw::WindowHandle(kPlayListPanel)) != 0, shown);
+
+  // The notice is modal on this thread: the input thread reads and answers it.
+  ASSERT_FALSE(IsWindowVisible(fw::WindowHandle(kSearchWindow)));
+  const POINT search = ScreenOf(ControlBarSurface(), ButtonCentre(*ControlBarButtons, 5).x,
+                                ButtonCentre(*ControlBarButtons, 5).y);
+  std::string caption, text;
+  Input([&] {
+    SetCursorPos(search.x, search.y);
+    guidriver::Settle(20);
+    guidriver::MouseButton(true);
+    guidriver::MouseButton(false);
+    HWND box = guidriver::WaitForMessageBox(GetCurrentProcessId(), 5000);
+    if (!box) return;
+    caption = guidriver::ReadText(box);
+    text = guidriver::MessageBoxText(box);
+    guidriver::AnswerMessageBox(box, IDOK);
+  });
+  EXPECT_EQ(caption, "声明");
+  EXPECT_EQ(text.rfind("请不要搜索敏感资源！", 0), 0u) << text;
+  EXPECT_NE(text.find("谢谢合作！！BY:Orvelle   http://"), std::string::npos) << text;
+  EXPECT_TRUE(WaitFor([] { return IsWindowVisible(fw::WindowHandle(kSearchWindow)) != 0; }));
+  fw::SetVisible(kSearchWindow, kSearchWindowObject, false);
+}
+
 TEST_F(PlayerBars, TimeLabelFollowsEachSecond) {
   OpenClip();
   const std::string duration = FormatPlayTime(Engine()->GetDuration());
