@@ -1,0 +1,209 @@
+// Vantiro.exe end to end with the real engine: a generated clip opened through the media-file
+// dialog, dropped on the main window and entered in the open-URL window (also from a local HTTP
+// server that answers only with the cookie of setting 1105); bad input leaves the engine idle and
+// the player answering and ready for the next open. What the engine plays is read from the control
+// bar's time label ("position\duration", refreshed every second; the duration is 0 while the
+// engine is idle).
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fake_http_control.h"
+#include "file_dialog_driver.h"
+#include "gui_driver.h"
+#include "test_support.h"
+#include "windows/window_ids.h"
+
+namespace {
+
+using namespace player;
+
+constexpr DWORD kStartTimeoutMs = 20000;
+constexpr DWORD kPlayTimeoutMs = 15000;
+
+// Seconds of "h:m:s", -1 when it is none.
+int Seconds(const std::string& text) {
+  int h = 0, m = 0, s = 0;
+  char end = 0;
+  if (sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &end) != 3) return -1;
+  return h * 3600 + m * 60 + s;
+}
+
+struct PlayTimes {
+  int position = -1;
+  int duration = -1;
+};
+
+std::string MediaFile(const char* name) {
+  std::string path = testsupport::BuildPath((std::string("tests/player/open_sequence/media/") + name).c_str());
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+int EnvPort(const char* name) {
+  const char* value = getenv(name);
+  return value ? atoi(value) : 0;
+}
+
+class PlayerOpens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new std::string(testsupport::MakeTempFolder("player_opens"));
+    const std::string exe = *folder_ + "\\Vantiro.exe";
+    ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
+    program_ = new guidriver::Program();
+    ASSERT_TRUE(program_->Start(exe, "", *folder_));
+    main_ = program_->WaitForWindow("Vantiro", kStartTimeoutMs);
+    ASSERT_NE(main_, nullptr);
+    ASSERT_TRUE(guidriver::WaitFor([] { return PlayerControl(kControlBarTransparentLabel1) != nullptr; },
+                                   kStartTimeoutMs));
+    ASSERT_TRUE(guidriver::WaitFor([] { return PlayerControl(kOpenUrlOkButton) != nullptr; }, kStartTimeoutMs));
+    ASSERT_TRUE(
+        guidriver::WaitFor([] { return PlayerControl(kOpenMenuOpenFolderButton1) != nullptr; }, kStartTimeoutMs));
+  }
+  static void TearDownTestSuite() {
+    delete program_;
+    program_ = nullptr;
+    testsupport::RemoveFolderTree(*folder_);
+    delete folder_;
+  }
+
+  // A control of any of the player's windows.
+  static HWND PlayerControl(DWORD id) {
+    for (HWND window : program_->TopWindows())
+      if (HWND control = guidriver::FindChildById(window, id)) return control;
+    return nullptr;
+  }
+
+  static PlayTimes Times() {
+    const std::string text = guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+    const size_t split = text.find('\\');
+    if (split == std::string::npos) return {};
+    return {Seconds(text.substr(0, split)), Seconds(text.substr(split + 1))};
+  }
+
+  // MainWindow answers a sent message within a second.
+  static bool Answers() {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &result) != 0;
+  }
+
+  // The engine has media open (a duration) and its position moves on.
+  static void ExpectPlaying(const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(guidriver::WaitFor([] { return Times().duration > 0; }, kPlayTimeoutMs))
+        << "no duration: " << guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+    EXPECT_EQ(8, Times().duration);
+    const int from = Times().position;
+    EXPECT_TRUE(guidriver::WaitFor([&] { return Times().position > from; }, 4000)) << "the position stays at " << from;
+  }
+
+  // The engine is idle: no duration nor position, for two refreshes of the label in a row.
+  static bool BecomesIdle() {
+    if (!guidriver::WaitFor([] { return Times().duration == 0 && Times().position == 0; }, kPlayTimeoutMs)) return false;
+    return !guidriver::WaitFor([] { return Times().duration != 0; }, 2200);
+  }
+
+  static void EnterUrl(const std::string& text) {
+    ASSERT_TRUE(guidriver::WriteText(PlayerControl(kOpenUrlEditBox1), text));
+    HWND ok = PlayerControl(kOpenUrlOkButton);
+    PostMessageW(GetParent(ok), WM_COMMAND, MAKEWPARAM(kOpenUrlOkButton & 0xFFFF, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(ok));
+  }
+
+  static std::string PlayingTitle() { return guidriver::ReadText(PlayerControl(kMainEditBox4)); }
+  static std::string PlayingState() { return guidriver::ReadText(PlayerControl(kControlBarEditBox1)); }
+
+  static std::string* folder_;
+  static guidriver::Program* program_;
+  static HWND main_;
+};
+
+std::string* PlayerOpens::folder_ = nullptr;
+guidriver::Program* PlayerOpens::program_ = nullptr;
+HWND PlayerOpens::main_ = nullptr;
+
+TEST_F(PlayerOpens, PlaysAClipChosenInTheMediaFileDialog) {
+  // The open menu's media-file button, pressed and released over it.
+  HWND button = PlayerControl(kOpenMenuOpenFolderButton1);
+  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  HWND dialog = opentest::WaitForFileDialog(program_->pid(), 10000);
+  ASSERT_NE(dialog, nullptr) << "no file dialog";
+  ASSERT_TRUE(opentest::EnterInFileDialog(dialog, MediaFile("clip.avi")));
+  ExpectPlaying("chosen in the dialog");
+  EXPECT_EQ(MediaFile("clip.avi"), PlayingTitle());
+  EXPECT_EQ("播放", PlayingState());
+}
+
+// WM_DROPFILES as the shell posts it: the DROPFILES block in the player's own memory.
+TEST_F(PlayerOpens, PlaysADroppedFile) {
+  const std::string path = MediaFile("clip.avi");
+  std::string block(sizeof(DROPFILES), '\0');
+  reinterpret_cast<DROPFILES*>(&block[0])->pFiles = sizeof(DROPFILES);
+  block += path;
+  block.append(2, '\0');
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, program_->pid());
+  ASSERT_NE(process, nullptr);
+  void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  ASSERT_NE(remote, nullptr);
+  ASSERT_TRUE(WriteProcessMemory(process, remote, block.data(), block.size(), nullptr));
+  CloseHandle(process);
+  // First back to idle, so the playing that follows is the drop's.
+  EnterUrl(MediaFile("not_media.avi"));
+  ASSERT_TRUE(BecomesIdle());
+  PostMessageW(main_, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+  ExpectPlaying("dropped");
+  EXPECT_EQ(path, guidriver::ReadText(PlayerControl(kMainEditBox7)));
+  EXPECT_EQ(path, PlayingTitle());
+}
+
+TEST_F(PlayerOpens, BadInputLeavesTheEngineIdleAndThePlayerReady) {
+  const std::string unreachable = "http://127.0.0.1:" + std::to_string(EnvPort("VANTIRO_CLOSED_PORT")) + "/clip.avi";
+  const struct {
+    const char* name;
+    std::string input;
+  } cases[] = {
+      {"missing file", *folder_ + "\\没有这个文件.avi"},
+      {"not a media file", MediaFile("not_media.avi")},
+      {"truncated clip", MediaFile("truncated.avi")},
+      {"unreachable address", unreachable},
+      {"scheme the engine does not play", "rtsp://127.0.0.1/clip.avi"},
+  };
+  EnterUrl(MediaFile("clip.avi"));
+  ExpectPlaying("before the bad input");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterUrl(c.input);
+    guidriver::Settle(300);
+    EXPECT_TRUE(Answers()) << "no answer during the open's pause";
+    EXPECT_TRUE(BecomesIdle()) << guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+    EXPECT_TRUE(Answers());
+    EXPECT_TRUE(program_->Running());
+  }
+  EnterUrl(MediaFile("clip.avi"));
+  ExpectPlaying("the next open");
+}
+
+TEST_F(PlayerOpens, PlaysFromAServerThatWantsTheCookie) {
+  const int port = EnvPort("VANTIRO_MEDIA_HTTP_PORT");
+  ASSERT_GT(port, 0) << "run through run_with_media_server.py";
+  EnterUrl("http://127.0.0.1:" + std::to_string(port) + "/clip.avi");
+  ExpectPlaying("over HTTP");
+  const std::string reply = fakehttp::Exchange(port, "GET /cookies HTTP/1.0\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  const size_t body = reply.find("\r\n\r\n");
+  ASSERT_NE(body, std::string::npos) << reply;
+  const std::string cookies = reply.substr(body + 4);
+  ASSERT_FALSE(cookies.empty());
+  for (size_t at = 0; at < cookies.size();) {
+    const size_t end = cookies.find('\n', at);
+    EXPECT_EQ("FTN5K=", cookies.substr(at, end - at));
+    at = end + 1;
+  }
+}
+
+}  // namespace
