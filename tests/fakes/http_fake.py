@@ -117,14 +117,15 @@ class Response:
       unless keep_alive).
     delay: seconds to wait before sending anything.
     drip_bytes, drip_delay: send in pieces of drip_bytes with drip_delay seconds between them.
-    reset_after: after sending this many bytes, reset the connection (TCP RST).
+    reset_after: after sending this many bytes, reset the connection (TCP RST), reset_delay
+      seconds later (the peer has read what was sent by then).
     keep_alive: keep the connection open for further requests (the default when a
       Content-Length is sent and the request did not ask to close).
     """
 
     def __init__(self, status=200, body=b"", headers=None, reason=None, content_length="auto",
                  raw=None, delay=0.0, drip_bytes=0, drip_delay=0.0, reset_after=None,
-                 keep_alive=None):
+                 keep_alive=None, reset_delay=0.2):
         self.status = status
         self.body = body.encode("utf-8") if isinstance(body, str) else body
         self.headers = list(headers or [])
@@ -135,6 +136,7 @@ class Response:
         self.drip_bytes = drip_bytes
         self.drip_delay = drip_delay
         self.reset_after = reset_after
+        self.reset_delay = reset_delay
         self.keep_alive = keep_alive
 
     REASONS = {200: "OK", 206: "Partial Content", 301: "Moved Permanently", 302: "Found",
@@ -341,7 +343,7 @@ class FakeHttpServer:
             time.sleep(response.delay)
         if response.reset_after is not None:
             conn.sendall(data[:response.reset_after])
-            time.sleep(0.2)
+            time.sleep(response.reset_delay)
             _reset(conn)
             return False
         if response.drip_bytes:

@@ -83,11 +83,12 @@ def make_clip(folder):
 
 
 class VideoFile:
-    def __init__(self, name, index, content, holder, available=True):
+    def __init__(self, name, index, content, holder, available=True, size=None):
         self.name = name
         self.index = index
         self.content = content
-        self.holder = holder          # 1-based number of the storage server that has it
+        self.size = len(content) if size is None else size
+        self.holder = holder          # 1-based number of the storage server that has it (0: none)
         self.available = available    # False: the share-upload service answers with zeros
         self.file_hash = hashlib.sha1(("file:%s:%d" % (name, index)).encode("utf-8")).hexdigest()
         self.address_path = hashlib.sha1(self.file_hash.encode()).hexdigest()[:32]
@@ -103,7 +104,7 @@ class Torrent:
 class Catalogue:
     """The sample catalogue: a keyword with three pages of ten rows; row 0 is the torrent of the
     fixture file, whose files are held by different storage servers (one cannot be offered, one
-    has a hostile name); the other rows are torrents of one file each."""
+    has a hostile name, one of 1.5 GB is held by none); the other rows are torrents of one file each."""
 
     def __init__(self, clip):
         self.clip = clip
@@ -114,6 +115,7 @@ class Catalogue:
             VideoFile("第02集.avi", 1, clip, holder=1),
             VideoFile("第03集.avi", 2, clip, holder=2, available=False),
             VideoFile(HOSTILE_NAME, 3, clip, holder=2),
+            VideoFile("第04集.mkv", 4, b"", holder=0, size=1610612736),  # listed, held by no server
         ])
         self.add(main)
         rows = [(main.info_hash, '<span class="mhl">%s</span>合集 全4集' % SEARCH_KEYWORD)]
@@ -264,7 +266,7 @@ class OnlineServices:
         entries = []
         for f in (torrent.files if torrent else []):
             entries.append('{"name": "%s", "file_size":%d, "index":%d, "file_type":1}'
-                           % (urllib.parse.quote(f.name.encode("utf-8"), safe=""), len(f.content), f.index))
+                           % (urllib.parse.quote(f.name.encode("utf-8"), safe=""), f.size, f.index))
         body = '{"ret":0,"msg":"","btname":"%s","subfile_list":[%s]}' % (
             urllib.parse.quote((torrent.name if torrent else "").encode("utf-8"), safe=""), ",".join(entries))
         return Response(200, body.encode("ascii"), headers=[("Content-Type", "application/json")])
@@ -285,7 +287,7 @@ class OnlineServices:
         torrent = self.catalogue.torrents.get(str(para["hash"]).lower())
         found = [f for f in (torrent.files if torrent else []) if f.index == item["index"]]
         f = found[0] if found else None
-        file_hash, size = (f.file_hash, len(f.content)) if f and f.available else (ZERO_HASH, 0)
+        file_hash, size = (f.file_hash, f.size) if f and f.available else (ZERO_HASH, 0)
         text = ('{\n  "ret" : 0,\n  "file_hash" : "%s",\n  "file_size" : "%d",\n  "file_name" : "M.mkv"\n}\n'
                 % (file_hash, size))
         return Response(200, text.encode("ascii"), headers=[("Content-Type", "application/json")])
@@ -341,6 +343,7 @@ class OnlineServices:
         response = Response(status, content, headers=headers)
         if fault and fault.kind == "reset_after":
             response.reset_after = fault.bytes
+            response.reset_delay = 1.0
         return response
 
     # Control.
@@ -367,8 +370,13 @@ class OnlineServices:
         p = dict(urllib.parse.parse_qsl(request.query))
         if p.get("server") not in self.servers or p.get("kind") not in ("reset_after", "ignore_range", "status"):
             return Response(400, b"bad fault")
-        fault = Fault(p["kind"], p.get("agent", ""), int(p.get("bytes", 0)), int(p.get("code", 0)),
-                      int(p.get("times", 1)))
+        try:
+            fault = Fault(p["kind"], p.get("agent", ""), int(p.get("bytes", 0)), int(p.get("code", 0)),
+                          int(p.get("times", 1)))
+        except ValueError:
+            return Response(400, b"bad fault")
+        if (fault.kind == "status" and not 100 <= fault.code <= 599) or (fault.kind == "reset_after" and fault.bytes <= 0):
+            return Response(400, b"bad fault")
         with self.lock:
             self.faults.setdefault(p["server"], []).append(fault)
         return Response(200, b"ok")

@@ -148,9 +148,9 @@ TEST_F(DownloadFileTest, ResumeAsksForTheRestAndAppendsIt) {
 }
 
 TEST_F(DownloadFileTest, InterruptedTransferKeepsItsBytesAndResumesToTheSameFile) {
-  const std::string body = Body(200000);
+  const std::string body = Body(501794);
   fakehttp::RouteOptions reset;
-  reset.resetAfter = 60000;
+  reset.resetAfter = 250000;
   ASSERT_TRUE(fake.Route("/clip.avi", fakehttp::Reply(200, "", body), reset));
   EXPECT_EQ(-1, Download());
   const std::string partial = File();

@@ -1,0 +1,70 @@
+// What the online GUI tests share: the player started in this process against the local online
+// services (tests/fakes/online_services.py, whose driver writes the settings file beside this
+// program), a view of the services' request logs and faults, and a thread that answers the
+// message boxes and file dialogs the handlers open.
+#pragma once
+#include <windows.h>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace onlinetest {
+
+// Loads the player's windows the way MainWindow's creation does, without the start-up update
+// check (it would end this process when no update description is served).
+void StartPlayer();
+
+// One request as a service logged it.
+struct LoggedRequest {
+  std::string method, target, cookie, range, agent, body;
+};
+
+class Services {
+ public:
+  Services();  // the control port from VANTIRO_ONLINE_CONTROL_PORT
+  bool Available() const { return port_ > 0; }
+  std::vector<LoggedRequest> Log(const std::string& server) const;  // "search", "storage3", ...
+  bool Clear() const;                                                 // logs and faults
+  // "reset_after" (bytes), "ignore_range" or "status" (code), for requests whose User-Agent
+  // starts with `agent`.
+  bool Fault(const std::string& server, const std::string& kind, int value = 0, const std::string& agent = "") const;
+  std::vector<std::string> IssuedCookies() const;
+
+ private:
+  std::string Call(const std::string& method, const std::string& target) const;
+  int port_ = 0;
+};
+
+// Answers the dialogs of this process from a thread of its own: every message box with its
+// first button (OK), keeping caption and text; every file dialog with the next queued answer
+// (a path, or "" to cancel).
+class DialogAnswerer {
+ public:
+  struct Box {
+    std::string caption, text;
+  };
+  DialogAnswerer();
+  ~DialogAnswerer();
+  void QueueFileAnswer(const std::string& path);
+  std::vector<Box> Boxes();
+  // Waits until at least `count` boxes have been answered.
+  bool WaitForBoxes(size_t count, DWORD milliseconds);
+  void Forget();
+
+ private:
+  void Run();
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<Box> boxes_;
+  std::deque<std::string> fileAnswers_;
+  std::thread thread_;
+};
+
+// The exact bytes of the generated clip the storage servers serve.
+std::string ClipBytes();
+
+}  // namespace onlinetest
