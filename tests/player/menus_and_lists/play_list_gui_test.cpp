@@ -155,6 +155,33 @@ TEST_F(PlayListsAndOpenMenu, FolderImportListsEachFileOnceInPatternOrder) {
   EXPECT_EQ(fw::RowCount(kPlayListPanel, kLocalList), count);
 }
 
+TEST_F(PlayListsAndOpenMenu, CancelledFolderDialogChangesNothing) {
+  const int rows = fw::RowCount(kPlayListPanel, kLocalList);
+  const bool localShown = Shown(kPlayListPanel, kLocalList);
+  fw::SetVisible(kOpenMenuPanel, kOpenMenuPanelObject, true);
+  HWND button = Handle(kOpenMenuPanel, kOpenMenuOpenFolderButton);
+  std::string prompt;
+  EXPECT_TRUE(WhileDriving([&] {
+    guidriver::BringToFront(button);
+    guidriver::Click(button);
+    HWND dialog = guidriver::WaitForMessageBox(GetCurrentProcessId(), 5000);
+    if (!dialog) return;
+    prompt = guidriver::ReadText(guidriver::FindChild(dialog, "Static", "选择文件夹"));
+    guidriver::AnswerMessageBox(dialog, IDCANCEL);
+  }));
+  EXPECT_EQ(prompt, "选择文件夹");
+  EXPECT_EQ(fw::RowCount(kPlayListPanel, kLocalList), rows);
+  EXPECT_EQ(Shown(kPlayListPanel, kLocalList), localShown);
+}
+
+TEST_F(PlayListsAndOpenMenu, ResizingThePanelFitsTheDownloadedAndBtListsBelowTheTabs) {
+  const int localHeight = fw::GetProperty(kPlayListPanel, kLocalList, fw::prop::Height);
+  fw::SetProperty(kPlayListPanel, kPlayListPanelObject, fw::prop::Height, 400);
+  EXPECT_EQ(fw::GetProperty(kPlayListPanel, kDownloadedList, fw::prop::Height), 370);
+  EXPECT_EQ(fw::GetProperty(kPlayListPanel, kBtList, fw::prop::Height), 370);
+  EXPECT_EQ(fw::GetProperty(kPlayListPanel, kLocalList, fw::prop::Height), localHeight);
+}
+
 TEST_F(PlayListsAndOpenMenu, TabButtonsLeaveExactlyOneListShownAndRebuildTheDownloadedList) {
   const std::string downloads = fw::ProgramFolder() + "\\下载目录";
   FileFolder folder({"a.mkv", "b.mp4", "c.mkvx"}, downloads);
