@@ -74,7 +74,7 @@ def make_clip(folder):
     path = os.path.join(folder, "clip.avi")
     if not os.path.exists(path):
         os.makedirs(folder, exist_ok=True)
-        partial = path + ".part.avi"
+        partial = "%s.%d.part.avi" % (path, os.getpid())
         subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
                         "testsrc=size=320x240:rate=25", "-t", "4", "-c:v", "mjpeg", partial], check=True)
         os.replace(partial, path)

@@ -41,7 +41,7 @@ std::string FetchPage(const std::string& url, bool post) {
 
 std::string Keyword() { return fw::GetText(kSearchWindow, kSearchEditBox1); }
 
-// Fetches the pages and lists their rows; returns nothing, the list holds them.
+// Empties the result list and fills it with the rows of the result pages the page box asks for.
 void ListResultPages(online::RegexMatcher& matcher, const std::string& base) {
   fw::DeleteAllRows(kSearchWindow, kSearchSuperList1);
   const int pages = online::PageCount(fw::GetText(kSearchWindow, kSearchEditBox2));
