@@ -1,7 +1,5 @@
 // Cloud play: one file of a torrent played from the storage server that holds it, found through
 // the share-upload and offline-download services. Everything runs on the user-interface thread.
-#include "art/player_art.h"
-#include "art_resources.h"
 #include "bt_file_list.h"
 #include "cloud_play_requests.h"
 #include "fw/list_view.h"
@@ -9,7 +7,7 @@
 #include "fw/window.h"
 #include "global_objects.h"
 #include "handlers.h"
-#include "media_engine_control.h"
+#include "open_sequence.h"
 #include "online/cookie_jar.h"
 #include "online/http_request.h"
 #include "online/text_utils.h"
@@ -68,32 +66,26 @@ bool ProbeStorageServers(const std::string& servers, const std::string& addressP
   return false;
 }
 
-// The cloud-play form of the open sequence.
+// The cloud-play form of the open sequence: no dialog, a pause before the open, the file's title
+// on the video and in the title box, and the download button shown.
 void OpenCloudFile() {
-  engine::IMediaEngine* engine = MediaEngine();
-  fw::SetVisible(kMainWindow, kMainLogoPicture, false);
-  if (engine) {
-    fw::Bytes logo = ArtPicture(ART_ENGINE_LOGO);
-    engine->SetCustomLogo(MakeLogoPicture(logo.data, logo.size));
-  }
-  fw::SetVisible(kMainWindow, kMainOpenDropDownButton, false);
-  fw::SetVisible(kMainWindow, kMainPlayer1, true);
-  if (engine) {
-    engine->SetConfig(engine::kSettingCodecFolder, fw::ProgramFolder() + "\\codecs\\");
-    engine->SetConfig(engine::kSettingHttpCookie, std::string(online::kAccessCookieName) + "=" + CloudPlayCookie);
-  }
+  HideIdleScreen();
+  GiveEngineItsLogo();
+  HideOpenDropDown();
+  ShowEngineControl();
+  WriteCodecFolderSetting();
+  WriteCookieSetting();
   fw::Wait(200);
-  if (engine) engine->Open(CloudPlayUrl);
+  OpenInEngine(CloudPlayUrl);
   ShowTitleOsd();
   const int row = CurrentBtRow();
   const std::string title = row < 0 ? std::string() : fw::GetCell(kPlayListPanel, kPlayListPanelQueueList, row, 0);
-  if (engine) engine->SetConfig(engine::kSettingOsdText, title);
-  fw::SetText(kMainWindow, kMainEditBox4, title);
-  fw::SetText(kMainWindow, kMainEditBox5, CloudPlayUrl);
-  fw::SetText(kControlBar, kControlBarEditBox1, "播放");
+  SetOsdText(title);
+  SetPlayingItemBoxes(title, CloudPlayUrl);
+  ShowPlayingState();
   fw::SetVisible(kPlayListPanel, kPlayListPanelObject, false);
-  fw::SetVisible(kControlBar, kControlBarVolumeButton4, true);
-  fw::Focus(kMainWindow);
+  SetDownloadButtonShown(true);
+  FocusMainWindow();
 }
 
 }  // namespace
