@@ -367,31 +367,34 @@ TEST_F(OpenSequence, EachWayOfOpeningCallsTheEngineInItsOrderAndShowsItsTexts) {
     if (v.waits) {
       EXPECT_GE(elapsed, 1990u);
       EXPECT_GE(g_ticks, 10) << "messages were not handled during the pause";
-    } else {
-      EXPECT_LT(elapsed, 1900u);
     }
   }
 }
 
+// The media extensions, in the order the media-file dialog names them.
+const char* const kMediaExtensions[] = {
+    "3g2", "3gp", "3gp2", "3gpp", "aac",  "ac3",  "aif",  "aifc", "aiff", "amr",   "amv",  "ape",   "asf",
+    "asp", "au",  "avi",  "bik",  "csf",  "dat",  "divx", "evo",  "f4v",  "flv",   "hlv",  "ifo",   "ivm",
+    "m1v", "m2p", "m2t",  "m2ts", "m2v",  "m4b",  "m4p",  "m4v",  "mag",  "mid",   "mkv",  "mod",   "mov",
+    "movie", "mp2v", "mp2", "mp3", "mp4", "mpa",  "mpeg", "mpeg4", "mpg", "mpv2",  "mts",  "ogg",   "ogm",
+    "pmp", "pss", "pva",  "qt",   "ram",  "rm",   "rmvb", "rp",   "rpm",  "rt",    "scm",  "smi",   "smil",
+    "svx", "swf", "tga",  "tod",  "tp",   "tpr",  "ts",   "vcd",  "vob",  "voc",   "vp6",  "wav",   "webm",
+    "wma", "wm",  "wmp",  "wmv",  "xlmv", "xv",   "xvid"};
+static_assert(sizeof kMediaExtensions / sizeof *kMediaExtensions == 85, "85 media extensions");
+
 TEST_F(OpenSequence, TheMediaFileDialogGetsTheMediaFilter) {
+  std::string patterns;
+  for (const char* extension : kMediaExtensions) patterns += std::string(patterns.empty() ? "" : ";") + "*." + extension;
   WithFileDialog(ClickMediaFileButton, opentest::CancelFileDialog);
-  EXPECT_EQ(MediaFilter(), fw::GetText(kMainWindow, kMainCommonDialog2, fw::prop::DialogFilter));
+  EXPECT_EQ("所有媒体文件()|" + patterns + "|所有文件|*.*",
+            fw::GetText(kMainWindow, kMainCommonDialog2, fw::prop::DialogFilter));
 }
 
 // A folder with one file of each of the 85 media extensions and two others: the dialog's first
 // file type lists the media files, its second every file.
 TEST_F(OpenSequence, TheMediaFileDialogListsMediaFilesFirstAndEveryFileSecond) {
   const std::string folder = testsupport::MakeTempFolder("open_sequence_filter");
-  const char* const extensions[] = {
-      "3g2", "3gp", "3gp2", "3gpp", "aac",  "ac3",  "aif",  "aifc", "aiff", "amr",   "amv",  "ape",   "asf",
-      "asp", "au",  "avi",  "bik",  "csf",  "dat",  "divx", "evo",  "f4v",  "flv",   "hlv",  "ifo",   "ivm",
-      "m1v", "m2p", "m2t",  "m2ts", "m2v",  "m4b",  "m4p",  "m4v",  "mag",  "mid",   "mkv",  "mod",   "mov",
-      "movie", "mp2v", "mp2", "mp3", "mp4", "mpa",  "mpeg", "mpeg4", "mpg", "mpv2",  "mts",  "ogg",   "ogm",
-      "pmp", "pss", "pva",  "qt",   "ram",  "rm",   "rmvb", "rp",   "rpm",  "rt",    "scm",  "smi",   "smil",
-      "svx", "swf", "tga",  "tod",  "tp",   "tpr",  "ts",   "vcd",  "vob",  "voc",   "vp6",  "wav",   "webm",
-      "wma", "wm",  "wmp",  "wmv",  "xlmv", "xv",   "xvid"};
-  ASSERT_EQ(85u, sizeof extensions / sizeof *extensions);
-  for (const char* extension : extensions)
+  for (const char* extension : kMediaExtensions)
     ASSERT_TRUE(testsupport::WriteWholeFile(folder + "\\clip." + extension, "x"));
   ASSERT_TRUE(testsupport::WriteWholeFile(folder + "\\说明.txt", "x"));
   ASSERT_TRUE(testsupport::WriteWholeFile(folder + "\\no_extension", "x"));
@@ -430,7 +433,9 @@ TEST_F(OpenSequence, AfterCloudPlayTheCookieGoesWithEveryOpen) {
 
 TEST_F(OpenSequence, TheDroppedPathGoesThroughItsBox) {
   const std::string path = *folder_ + "\\拖 进来.mkv";
+  const DWORD start = GetTickCount();
   DropFile(path);
+  EXPECT_LT(GetTickCount() - start, 1500u) << "a drop does not pause";
   EXPECT_EQ(path, fw::GetText(kMainWindow, kMainEditBox7));
   ASSERT_GE(Recorder()->calls.size(), 4u);
   EXPECT_EQ("Open " + path, Recorder()->calls[3]);
