@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "bar_layout.h"
 #include "fw/surface.h"
 #include "fw/window.h"
 #include "global_objects.h"
