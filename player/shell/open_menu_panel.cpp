@@ -8,16 +8,17 @@
 
 namespace player {
 
+namespace {
+
+// A place or size of MainWindow or of one of its controls.
+int MainWindowPlace(uint32_t control, int property) { return fw::GetProperty(kMainWindow, control, property); }
+
+}  // namespace
+
 void OnOpenMenuPanelCreated(const fw::Event&) { fw::SetWindowAlpha(kOpenMenuPanel, 160); }
 
 // A click elsewhere deactivates the panel, which hides it.
 void HideOpenMenuPanel(const fw::Event&) { fw::SetVisible(kOpenMenuPanel, kOpenMenuPanelObject, false); }
-
-namespace {
-
-int MainWindowPlace(uint32_t control, int property) { return fw::GetProperty(kMainWindow, control, property); }
-
-}  // namespace
 
 // Drops the panel down with its top-left corner at the bottom-left corner of 打开文件按钮, the
 // hidden button lying in the place of the drop-down button; hides it when it is shown.
