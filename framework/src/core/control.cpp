@@ -178,6 +178,17 @@ LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, L
 }
 
 LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return Dispatch(message, wParam, lParam);
+  // What this control paints covers the transparent controls over it: they paint again after it.
+  HWND hwnd = hwnd_;
+  RECT dirty = {};
+  bool any = GetUpdateRect(hwnd, &dirty, FALSE) != 0;
+  LRESULT result = Dispatch(message, wParam, lParam);
+  if (any && IsWindow(hwnd)) RefreshTransparentOver(hwnd, dirty);
+  return result;
+}
+
+LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND hwnd = hwnd_;
   LRESULT result = 0;
   if (OnMessage(message, wParam, lParam, &result)) return result;

@@ -54,6 +54,9 @@ class Control {
   // Paints what a child of this control shows behind itself; origin = where the child's area
   // starts in this control's client coordinates. The default looks through to the parent.
   virtual void PaintBackgroundFor(HDC dc, POINT origin);
+  // True for a control that lets what lies below it show through (WS_EX_TRANSPARENT) and draws
+  // something of its own over it, which it paints again when what lies below repaints.
+  virtual bool DrawsOverSiblings() { return false; }
   // Takes over the current settings of the control it is copied from (CopyControl).
   virtual void CopyStateFrom(Control* /*source*/) {}
   // Called when the control is about to be destroyed with its window.
@@ -88,6 +91,7 @@ class Control {
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                        DWORD_PTR refData);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void ApplyVisibility();
   RECT PlaceInParent() const;
 

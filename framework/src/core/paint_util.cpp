@@ -1,5 +1,7 @@
 #include "core/paint_util.h"
 
+#include <vector>
+
 #include "core/control.h"
 #include "core/registry.h"
 #include "core/window_object.h"
@@ -93,6 +95,79 @@ void PaintBehind(HWND hwnd, HDC dc, POINT origin) {
     GetClientRect(hwnd, &r);
     FillSolid(dc, r, GetSysColor(COLOR_BTNFACE));
   }
+}
+
+namespace {
+
+// A window that lets what lies below show through and draws something of its own over it.
+bool DrawsOverOthers(HWND hwnd) {
+  if (!(GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TRANSPARENT)) return false;
+  Control* control = ControlFromHandle(hwnd);
+  return !control || control->DrawsOverSiblings();
+}
+
+// A window whose painting shows: visible, and not one that only lets the others show through.
+bool Contributes(HWND hwnd) {
+  if (!IsWindowVisible(hwnd)) return false;
+  return !(GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TRANSPARENT) || DrawsOverOthers(hwnd);
+}
+
+// Paints hwnd's client area (and its visible children) into dc, where `origin`'s client
+// coordinates are dc's logical coordinates, within `clip` (same coordinates).
+void PrintInto(HWND hwnd, HDC dc, HWND origin, const RECT& clip) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  MapWindowPoints(hwnd, origin, reinterpret_cast<POINT*>(&client), 2);
+  RECT area;
+  if (!IntersectRect(&area, &client, &clip)) return;
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+  OffsetViewportOrgEx(dc, client.left, client.top, nullptr);
+  SendMessageA(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  RestoreDC(dc, saved);
+  std::vector<HWND> children;  // top-most first
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    children.push_back(child);
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (Contributes(*it)) PrintInto(*it, dc, origin, area);
+}
+
+// Asks hwnd to paint the part of `area` (its parent's client coordinates) that it covers again,
+// when it is a transparent control that draws over what lies below.
+void RefreshIfTransparent(HWND hwnd, const RECT& area) {
+  if (!IsWindowVisible(hwnd) || !DrawsOverOthers(hwnd)) return;
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+  RECT overlap;
+  if (!IntersectRect(&overlap, &r, &area)) return;
+  MapWindowPoints(GetParent(hwnd), hwnd, reinterpret_cast<POINT*>(&overlap), 2);
+  InvalidateRect(hwnd, &overlap, FALSE);
+}
+
+}  // namespace
+
+void PaintSiblingsBelow(HWND hwnd, HDC dc) {
+  if (!GetParent(hwnd) || !(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) return;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  std::vector<HWND> below;  // nearest first
+  for (HWND sibling = GetWindow(hwnd, GW_HWNDNEXT); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT))
+    below.push_back(sibling);
+  for (auto it = below.rbegin(); it != below.rend(); ++it)
+    if (Contributes(*it)) PrintInto(*it, dc, hwnd, client);
+}
+
+void RefreshTransparentOver(HWND hwnd, const RECT& dirty) {
+  if (IsRectEmpty(&dirty)) return;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    RefreshIfTransparent(child, dirty);
+  HWND parent = GetParent(hwnd);
+  if (!parent || !(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) return;
+  RECT inParent = dirty;
+  MapWindowPoints(hwnd, parent, reinterpret_cast<POINT*>(&inParent), 2);
+  for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+    RefreshIfTransparent(above, inParent);
 }
 
 int ShiftState() {

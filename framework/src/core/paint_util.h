@@ -26,6 +26,15 @@ HBITMAP CreateDib32(int width, int height, void** bits);
 // back colour and picture, or a container control's own background) into dc, whose (0, 0) is the
 // point `origin` of hwnd's client area.
 void PaintBehind(HWND hwnd, HDC dc, POINT origin = POINT{0, 0});
+// Paints into dc (whose logical coordinates are hwnd's client coordinates) what hwnd's siblings
+// below it show over its client area, bottom-most first, each as it paints itself
+// (WM_PRINTCLIENT) and with its visible children. Siblings that draw nothing of their own over
+// others (empty transparent labels) are left out.
+void PaintSiblingsBelow(HWND hwnd, HDC dc);
+// hwnd has just painted `dirty` (its client coordinates): the transparent controls that lie over
+// that part (its siblings above it and its own children), which the painting has covered, are
+// asked to paint again.
+void RefreshTransparentOver(HWND hwnd, const RECT& dirty);
 
 // Shift-key state of key events: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftState();

@@ -544,9 +544,14 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT routed = 0;
   if (RouteNotification(message, wParam, lParam, &routed)) return routed;
   switch (message) {
-    case WM_ERASEBKGND:
-      PaintBackground(reinterpret_cast<HDC>(wParam), POINT{0, 0});
+    case WM_ERASEBKGND: {
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      PaintBackground(dc, POINT{0, 0});
+      // The background covered the transparent controls there: they paint again over it.
+      RECT dirty;
+      if (GetClipBox(dc, &dirty) != NULLREGION) RefreshTransparentOver(hwnd, dirty);
       return 1;
+    }
     case WM_MOVE:
       if (!loading_) {
         Event e;

@@ -1,5 +1,10 @@
 // Transparent label: a text drawn over whatever lies behind it; with no text it paints nothing,
 // so it can lie over another window (the video) and still take the mouse.
+//
+// The label does not hide what lies below it (WS_EX_TRANSPARENT: its parent and its siblings
+// below paint under it as if it were not there). With a text it paints, through its buffer, what
+// lies below (the parent's background, then the siblings below as they paint themselves) and its
+// text over that; whatever repaints below it makes it paint again (RefreshTransparentOver).
 #include "controls/drawn_control.h"
 #include "controls/kinds.h"
 #include "core/paint_util.h"
@@ -16,15 +21,19 @@ class TransparentLabel : public DrawnControl {
     textColor_ = OrDefault(def.textColor, RGB(255, 255, 255));
   }
 
+  bool DrawsOverSiblings() override { return !text_.empty(); }
+
  protected:
   const char* InitialText() override { return text_.c_str(); }
   // A system static (so that the skin engine's static family can take it over) that tells its
   // parent about clicks.
   DWORD ExtraStyle() override { return SS_NOTIFY | SS_LEFT; }
+  DWORD ExtraExStyle() override { return WS_EX_TRANSPARENT; }
   bool PaintsAnything() override { return !text_.empty(); }
 
   void Paint(HDC dc, const RECT& client) override {
     PaintBehind(hwnd_, dc);
+    PaintSiblingsBelow(hwnd_, dc);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, textColor_);
     HGDIOBJ old = SelectObject(dc, font());
