@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "test_support.h"
-#include "torrent_file.h"
+#include "fw/torrent.h"
 
-using namespace online;
+using namespace fw;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "online_settings.h"
 #include "search_site.h"
 #include "skin_message_box.h"
-#include "torrent_file.h"
+#include "fw/torrent.h"
 #include "windows/window_ids.h"
 
 namespace player {
@@ -61,7 +61,7 @@ void OnOpenTorrentButton(const fw::Event& e) {
     return;
   }
   // A file that is not a whole torrent changes nothing.
-  const std::string infoHash = online::TorrentInfoHash(fw::ReadWholeFile(path));
+  const std::string infoHash = fw::TorrentInfoHash(fw::ReadWholeFile(path));
   if (infoHash.empty()) {
     skin::ShowSkinMessageBox(fw::WindowHandle(kMessageOwnerWindow), kBadTorrentMessage, 48, "提示信息");
     return;
