@@ -1,5 +1,5 @@
 // What lies over what, checked on the screen: transparent labels show the controls and the
-// background picture below them and draw only their text.
+// background picture below them and draw only their text; owned windows stay above their owner.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -204,6 +204,114 @@ TEST_F(TransparentLabels, AnEmptyLabelStillTakesTheMouse) {
   EXPECT_EQ(overlay, fw::WindowUnderCursor());
   guidriver::Click(overlay, 30, 30);
   EXPECT_TRUE(WaitUntil([] { return g_overlayDowns == 1; }, 2000));
+}
+
+// ---- owned windows ----
+
+constexpr fw::WindowId kOwnerWin = 0x52019201, kOwnedWin = 0x52019202, kSecondOwnedWin = 0x52019203,
+                       kHiddenOwnedWin = 0x52019204;
+constexpr fw::ObjectId kOwnerObj = 0x06019200, kOwnedObj = 0x06019201, kSecondOwnedObj = 0x06019202,
+                       kHiddenOwnedObj = 0x06019203;
+
+int g_ownedActivations = 0;
+void OnOwnedActivated(const fw::Event&) { ++g_ownedActivations; }
+const fw::EventBinding kOwnedEvents[] = {{kOwnedObj, fw::ev::Activated, OnOwnedActivated},
+                                         {kSecondOwnedObj, fw::ev::Activated, OnOwnedActivated}};
+
+// The owner and, over it, a translucent bar, a second bar partly over the first, and a hidden panel,
+// all frameless popups as the player's floating bars are.
+const fw::WindowDef kOwner = {.id = kOwnerWin, .object = kOwnerObj, .name = "Owner", .title = "主窗口",
+                              .x = 100, .y = 100, .w = 400, .h = 300, .backColor = kRed, .frameless = true};
+const fw::WindowDef kOwned = {.id = kOwnedWin, .object = kOwnedObj, .name = "Bar", .x = 150, .y = 300, .w = 300,
+                              .h = 40, .backColor = kGreen, .alpha = 200, .frameless = true,
+                              .events = kOwnedEvents};
+const fw::WindowDef kSecondOwned = {.id = kSecondOwnedWin, .object = kSecondOwnedObj, .name = "Panel", .x = 400,
+                                    .y = 150, .w = 80, .h = 200, .backColor = kBlue, .alpha = 160,
+                                    .frameless = true, .events = kOwnedEvents};
+const fw::WindowDef kHiddenOwned = {.id = kHiddenOwnedWin, .object = kHiddenOwnedObj, .name = "Hidden", .x = 120,
+                                    .y = 120, .w = 60, .h = 60, .shown = false, .frameless = true};
+
+class OwnedWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_ownedActivations = 0;
+    ASSERT_TRUE(fw::LoadWindow(kOwner));
+    ASSERT_TRUE(fw::LoadWindow(kOwned, kOwnerWin));
+    ASSERT_TRUE(fw::LoadWindow(kSecondOwned, kOwnerWin));
+    ASSERT_TRUE(fw::LoadWindow(kHiddenOwned, kOwnerWin));
+    owner_ = fw::WindowHandle(kOwnerWin);
+    owned_ = fw::WindowHandle(kOwnedWin);
+    second_ = fw::WindowHandle(kSecondOwnedWin);
+    hidden_ = fw::WindowHandle(kHiddenOwnedWin);
+    ASSERT_EQ(owner_, GetWindow(owned_, GW_OWNER));
+    PumpMessagesFor(50);
+    g_ownedActivations = 0;  // shown windows are activated as they load
+  }
+  void TearDown() override {
+    for (fw::WindowId w : {kHiddenOwnedWin, kSecondOwnedWin, kOwnedWin, kOwnerWin}) fw::UnloadWindow(w);
+    EXPECT_TRUE(WaitUntil([] { return !fw::IsWindowLoaded(kOwnerWin) && !fw::IsWindowLoaded(kOwnedWin); }, 3000));
+  }
+  // True when `upper` lies above `lower` in the z-order of the top-level windows.
+  static bool Above(HWND upper, HWND lower) {
+    for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+      if (w == upper) return true;
+    return false;
+  }
+  // The top-level window shown at a point of the screen.
+  static HWND TopAt(int x, int y) { return GetAncestor(WindowFromPoint(POINT{x, y}), GA_ROOT); }
+  void ExpectOwnedAbove(const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_TRUE(Above(owned_, owner_));
+    EXPECT_TRUE(Above(second_, owner_));
+    EXPECT_TRUE(Above(second_, owned_)) << "the owned windows keep their own order";
+    EXPECT_EQ(owned_, TopAt(200, 320)) << "the bar shows over the owner";
+    EXPECT_EQ(second_, TopAt(440, 320)) << "the panel shows over the bar";
+    EXPECT_EQ(owner_, TopAt(200, 200));
+    EXPECT_FALSE(IsWindowVisible(hidden_)) << "a hidden owned window stays hidden";
+    EXPECT_EQ(0, g_ownedActivations) << "the owned windows are not activated";
+  }
+  HWND owner_ = nullptr, owned_ = nullptr, second_ = nullptr, hidden_ = nullptr;
+};
+
+TEST_F(OwnedWindows, StayAboveTheirOwnerWhenItIsActivated) {
+  guidriver::BringToFront(owner_);
+  PumpMessagesFor(50);
+  ExpectOwnedAbove("activated");
+  EXPECT_EQ(owner_, GetForegroundWindow());
+
+  // Activated by a click on its own surface, as the user does.
+  SetForegroundWindow(GetDesktopWindow());
+  guidriver::Click(owner_, 50, 50);
+  PumpMessagesFor(50);
+  ExpectOwnedAbove("clicked");
+  EXPECT_EQ(owner_, GetForegroundWindow());
+}
+
+TEST_F(OwnedWindows, StayAboveTheirOwnerWhenItIsRaised) {
+  SetWindowPos(owner_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  PumpMessagesFor(50);
+  ExpectOwnedAbove("raised");
+  fw::SetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowTopMost, 1);
+  PumpMessagesFor(50);
+  ExpectOwnedAbove("always on top");
+  fw::SetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowTopMost, 0);
+}
+
+TEST_F(OwnedWindows, KeepTheOwnersMaximisedPlacement) {
+  fw::SetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowPlacement, 3);
+  RECT maximised;
+  GetWindowRect(owner_, &maximised);
+  guidriver::BringToFront(owner_);
+  PumpMessagesFor(50);
+  EXPECT_EQ(3, fw::GetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowPlacement));
+  RECT now;
+  GetWindowRect(owner_, &now);
+  EXPECT_TRUE(EqualRect(&maximised, &now));
+  EXPECT_TRUE(Above(owned_, owner_));
+  fw::SetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowPlacement, 1);
+  RECT normal;
+  GetWindowRect(owner_, &normal);
+  EXPECT_EQ(400, normal.right - normal.left) << "the normal place comes back";
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ namespace detail {
 namespace {
 
 constexpr UINT kFrameworkQuery = 0x8002;  // asks a notifying child for its framework object
+// After an activation the owned windows are checked again this often, this many times.
+constexpr UINT_PTR kOwnedCheckTimer = 0xF0F1;  // timer controls count up from 100
+constexpr UINT kOwnedCheckMs = 25;
+constexpr int kOwnedChecks = 20;
 
 bool RegisterWindowClass() {
   static bool done = false;
@@ -564,7 +568,17 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Raise(def_.object, ev::SizeChanged, e);
       }
       break;
+    case WM_WINDOWPOSCHANGED:
+      if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER)) KeepOwnedAbove();
+      break;
     case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) {
+        KeepOwnedAbove();
+        // Under wine the owner's X window is raised after its activation, and the server's order
+        // follows what X exposes without a message: look again for a short while.
+        ownedChecksLeft_ = kOwnedChecks;
+        SetTimer(hwnd, kOwnedCheckTimer, kOwnedCheckMs, nullptr);
+      }
       if (!loading_) {
         Event e;
         if (LOWORD(wParam) != WA_INACTIVE) {
@@ -587,6 +601,11 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_TIMER: {
+      if (wParam == kOwnedCheckTimer) {
+        KeepOwnedAbove();
+        if (--ownedChecksLeft_ <= 0) KillTimer(hwnd, kOwnedCheckTimer);
+        return 0;
+      }
       auto it = timers_.find(wParam);
       if (it == timers_.end()) break;
       Event e;
@@ -636,7 +655,25 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
+void Window::KeepOwnedAbove() {
+  // The system keeps owned windows above their owner; raised or activated without a window
+  // manager under wine, the owner can come to lie over them. The visible owned windows found below
+  // it go back just above it, in their own order and without being activated.
+  if (placingOwned_ || !hwnd_) return;
+  placingOwned_ = true;
+  std::vector<HWND> below;  // top-most first
+  for (HWND w = GetWindow(hwnd_, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (GetWindow(w, GW_OWNER) == hwnd_ && IsWindowVisible(w)) below.push_back(w);
+  for (HWND w : below) {
+    HWND above = GetWindow(hwnd_, GW_HWNDPREV);
+    SetWindowPos(w, above ? above : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  }
+  placingOwned_ = false;
+}
+
 void Window::Cleanup() {
+  KillTimer(hwnd_, kOwnedCheckTimer);
   for (const auto& t : timers_) KillTimer(hwnd_, t.first);
   timers_.clear();
   for (const auto& h : hotKeys_) UnregisterHotKey(hwnd_, h.first);

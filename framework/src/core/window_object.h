@@ -88,6 +88,7 @@ class Window {
   void RaiseMouse(int event, WPARAM wParam, LPARAM lParam);
   void RaiseKey(int event, WPARAM wParam);
   void SetIcon(const Bytes& icon);
+  void KeepOwnedAbove();
   void Cleanup();
 
   WindowDef def_;
@@ -105,6 +106,8 @@ class Window {
   bool dragAnywhere_ = false;
   bool loading_ = true;
   bool firstActivated_ = false;
+  bool placingOwned_ = false;    // KeepOwnedAbove is at work
+  int ownedChecksLeft_ = 0;      // checks of the owned windows' order still due after an activation
   std::map<UINT_PTR, Control*> timers_;
   UINT_PTR nextTimerId_ = 100;
   struct HotKey {
