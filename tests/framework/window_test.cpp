@@ -611,6 +611,39 @@ TEST_F(FrameworkWindow, SurfaceSpritesTakeTheTemplatesPicture) {
   EXPECT_EQ(0, fw::CreateSprite(kWin, kSurface, kWin, kLabel, 0, 0)) << "a label is no sprite template";
 }
 
+TEST_F(FrameworkWindow, ASurfacesBackgroundPictureStretchesWithTheSurface) {
+  // Left half yellow, right half cyan, stretched over the whole surface.
+  std::string picture = fixtures::MakePng(20, 10, [](int x, int) {
+    return x < 10 ? fixtures::Argb(255, 255, 255, 0) : fixtures::Argb(255, 0, 255, 255);
+  });
+  fw::SetPicture(kWin, kSurface, fw::prop::SurfacePicture, picture);
+  HWND surface = Handle(kSurface);
+  auto at = [&](int x, int y) {
+    RedrawWindow(surface, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(surface);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(surface, dc);
+    return c;
+  };
+  EXPECT_EQ(RGB(255, 255, 0), at(90, 20));
+  EXPECT_EQ(RGB(0, 255, 255), at(110, 20));
+  fw::SetProperty(kWin, kSurface, fw::prop::Width, 260);
+  EXPECT_EQ(RGB(255, 255, 0), at(120, 20)) << "the picture fills the wider surface";
+  EXPECT_EQ(RGB(0, 255, 255), at(140, 20));
+  EXPECT_EQ(RGB(0, 255, 255), at(255, 20));
+
+  // A drawing on the surface stays where it was drawn when the surface grows.
+  fw::SetProperty(kWin, kSurface, fw::prop::SurfaceLineColor, RGB(255, 136, 0));
+  fw::SetProperty(kWin, kSurface, fw::prop::SurfaceFillColor, RGB(255, 136, 0));
+  fw::SurfaceFillRect(kWin, kSurface, 0, 0, 30, 10);
+  fw::SetProperty(kWin, kSurface, fw::prop::Width, 280);
+  EXPECT_EQ(RGB(255, 136, 0), at(10, 5));
+  fw::SurfaceClear(kWin, kSurface);
+  EXPECT_EQ(RGB(255, 255, 0), at(10, 5)) << "a clear shows the picture alone again";
+  EXPECT_EQ(RGB(0, 255, 255), at(275, 20));
+  fw::SetProperty(kWin, kSurface, fw::prop::Width, 200);
+}
+
 TEST_F(FrameworkWindow, HostedControlLivesInItsHost) {
   HWND child = static_cast<HWND>(fw::HostedObject(kWin, kHosted));
   ASSERT_NE(nullptr, child);

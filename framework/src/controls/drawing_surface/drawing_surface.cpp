@@ -30,6 +30,7 @@ class DrawingSurface : public DrawnControl {
     RECT r = {0, 0, layerWidth_, layerHeight_};
     FillSolid(layerDC_, r, BackColor());
     background_.Draw(layerDC_, 0, 0, r.right, r.bottom);
+    drawnOn_ = false;
     Invalidate(false);
   }
 
@@ -40,6 +41,7 @@ class DrawingSurface : public DrawnControl {
     HGDIOBJ oldPen = SelectObject(layerDC_, pen);
     HGDIOBJ oldBrush = SelectObject(layerDC_, brush);
     Rectangle(layerDC_, left, top, right, bottom);
+    drawnOn_ = true;
     SelectObject(layerDC_, oldPen);
     SelectObject(layerDC_, oldBrush);
     DeleteObject(pen);
@@ -170,7 +172,8 @@ class DrawingSurface : public DrawnControl {
     ResizeLayer(client.right, client.bottom);
   }
 
-  // A new layer of the size, with the old drawing kept at its place.
+  // A new layer of the size: the background picture stretched over it and, once something has
+  // been drawn on the layer, the old drawing kept at its place over that.
   void ResizeLayer(int width, int height) {
     width = width > 0 ? width : 1;
     height = height > 0 ? height : 1;
@@ -181,10 +184,8 @@ class DrawingSurface : public DrawnControl {
     HGDIOBJ old = SelectObject(dc, bitmap);
     RECT r = {0, 0, width, height};
     FillSolid(dc, r, BackColor());
-    if (layerDC_)
-      BitBlt(dc, 0, 0, layerWidth_, layerHeight_, layerDC_, 0, 0, SRCCOPY);
-    else
-      background_.Draw(dc, 0, 0, width, height);
+    background_.Draw(dc, 0, 0, width, height);
+    if (layerDC_ && drawnOn_) BitBlt(dc, 0, 0, layerWidth_, layerHeight_, layerDC_, 0, 0, SRCCOPY);
     FreeLayer();
     layerDC_ = dc;
     layer_ = bitmap;
@@ -208,6 +209,7 @@ class DrawingSurface : public DrawnControl {
   HBITMAP layer_ = nullptr;
   HGDIOBJ oldLayer_ = nullptr;
   int layerWidth_ = 0, layerHeight_ = 0;
+  bool drawnOn_ = false;          // the layer holds more than the background since the last clear
   std::vector<Sprite> sprites_;   // sprite n is sprites_[n - 1]
 };
 
