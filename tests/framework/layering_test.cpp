@@ -267,6 +267,10 @@ class OwnedWindows : public ::testing::Test {
     EXPECT_EQ(owned_, TopAt(200, 320)) << "the bar shows over the owner";
     EXPECT_EQ(second_, TopAt(440, 320)) << "the panel shows over the bar";
     EXPECT_EQ(owner_, TopAt(200, 200));
+    // What the screen shows (translucency shows only with a compositor: the colours are plain).
+    EXPECT_EQ(kGreen, guidriver::ScreenPixel(200, 320));
+    EXPECT_EQ(kBlue, guidriver::ScreenPixel(440, 320));
+    EXPECT_EQ(kRed, guidriver::ScreenPixel(200, 200));
     EXPECT_FALSE(IsWindowVisible(hidden_)) << "a hidden owned window stays hidden";
     EXPECT_EQ(0, g_ownedActivations) << "the owned windows are not activated";
   }

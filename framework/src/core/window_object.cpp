@@ -658,16 +658,26 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void Window::KeepOwnedAbove() {
   // The system keeps owned windows above their owner; raised or activated without a window
   // manager under wine, the owner can come to lie over them. The visible owned windows found below
-  // it go back just above it, in their own order and without being activated.
+  // it go back above it, in their own order and without being activated.
   if (placingOwned_ || !hwnd_) return;
-  placingOwned_ = true;
   std::vector<HWND> below;  // top-most first
   for (HWND w = GetWindow(hwnd_, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
     if (GetWindow(w, GW_OWNER) == hwnd_ && IsWindowVisible(w)) below.push_back(w);
-  for (HWND w : below) {
-    HWND above = GetWindow(hwnd_, GW_HWNDPREV);
-    SetWindowPos(w, above ? above : HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  if (below.empty()) return;
+  bool ownerOnTop = true;
+  for (HWND w = GetWindow(hwnd_, GW_HWNDPREV); w && ownerOnTop; w = GetWindow(w, GW_HWNDPREV))
+    ownerOnTop = !IsWindowVisible(w);
+  placingOwned_ = true;
+  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+  if (ownerOnTop) {
+    // Each to the very top, the bottom-most first: wine restacks the X windows only for a window
+    // that becomes the top-most one, and the screen shows the X order.
+    for (auto it = below.rbegin(); it != below.rend(); ++it) SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
+  } else {
+    for (HWND w : below) {
+      HWND above = GetWindow(hwnd_, GW_HWNDPREV);
+      SetWindowPos(w, above ? above : HWND_TOP, 0, 0, 0, 0, flags);
+    }
   }
   placingOwned_ = false;
 }
