@@ -6,6 +6,8 @@
 #include <deque>
 #include <mutex>
 
+#include "single_interface_object.h"
+
 namespace engine {
 
 namespace {
@@ -197,26 +199,11 @@ class ReaderFilter final : public IBaseFilter {
 };
 
 // Enumerates the filter's single pin.
-class PinEnumerator final : public IEnumPins {
+class PinEnumerator final : public SingleInterfaceObject<IEnumPins> {
  public:
-  PinEnumerator(ReaderFilter* filter, ULONG position) : filter_(filter), position_(position) {
+  PinEnumerator(ReaderFilter* filter, ULONG position)
+      : SingleInterfaceObject(IID_IEnumPins), filter_(filter), position_(position) {
     filter_->AddRef();
-  }
-  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IEnumPins) {
-      *out = static_cast<IEnumPins*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    ULONG n = --refs_;
-    if (n == 0) delete this;
-    return n;
   }
   STDMETHODIMP Next(ULONG count, IPin** pins, ULONG* fetched) override {
     if (!pins) return E_POINTER;
@@ -246,31 +233,17 @@ class PinEnumerator final : public IEnumPins {
   }
 
  private:
-  ~PinEnumerator() { filter_->Release(); }
-  std::atomic<ULONG> refs_{1};
+  ~PinEnumerator() override { filter_->Release(); }
   ReaderFilter* filter_;
   ULONG position_;
 };
 
 // Enumerates the pin's single media type.
-class TypeEnumerator final : public IEnumMediaTypes {
+class TypeEnumerator final : public SingleInterfaceObject<IEnumMediaTypes> {
  public:
-  TypeEnumerator(ReaderPin* pin, ULONG position) : pin_(pin), position_(position) { pin_->AddRef(); }
-  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IEnumMediaTypes) {
-      *out = static_cast<IEnumMediaTypes*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    ULONG n = --refs_;
-    if (n == 0) delete this;
-    return n;
+  TypeEnumerator(ReaderPin* pin, ULONG position)
+      : SingleInterfaceObject(IID_IEnumMediaTypes), pin_(pin), position_(position) {
+    pin_->AddRef();
   }
   STDMETHODIMP Next(ULONG count, AM_MEDIA_TYPE** types, ULONG* fetched) override {
     if (!types) return E_POINTER;
@@ -302,8 +275,7 @@ class TypeEnumerator final : public IEnumMediaTypes {
   }
 
  private:
-  ~TypeEnumerator() { pin_->Release(); }
-  std::atomic<ULONG> refs_{1};
+  ~TypeEnumerator() override { pin_->Release(); }
   ReaderPin* pin_;
   ULONG position_;
 };

@@ -9,6 +9,7 @@
 #include "frame_exchange.h"
 #include "http_byte_source.h"
 #include "media_graph.h"
+#include "single_interface_object.h"
 #include "stream_type_sniffer.h"
 
 namespace engine {
@@ -21,10 +22,10 @@ std::condition_variable gLiveChanged;
 int gLive = 0;
 
 // Passes each grabbed frame on to the window's frame exchange.
-class FrameCallback final : public ISampleGrabberCB {
+class FrameCallback final : public SingleInterfaceObject<ISampleGrabberCB> {
  public:
   FrameCallback(std::shared_ptr<FrameExchange> frames, std::uint64_t session)
-      : frames_(std::move(frames)), session_(session) {}
+      : SingleInterfaceObject(IID_ISampleGrabberCB), frames_(std::move(frames)), session_(session) {}
 
   void SetFormat(int width, int height, int stride, bool bottomUp) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -34,22 +35,6 @@ class FrameCallback final : public ISampleGrabberCB {
     bottomUp_ = bottomUp;
   }
 
-  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_ISampleGrabberCB) {
-      *out = static_cast<ISampleGrabberCB*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    ULONG n = --refs_;
-    if (n == 0) delete this;
-    return n;
-  }
 
   STDMETHODIMP SampleCB(double, IMediaSample* sample) override {
     if (!sample) return S_OK;
@@ -83,7 +68,6 @@ class FrameCallback final : public ISampleGrabberCB {
   STDMETHODIMP BufferCB(double, BYTE*, long) override { return S_OK; }
 
  private:
-  std::atomic<ULONG> refs_{1};
   std::shared_ptr<FrameExchange> frames_;
   std::uint64_t session_;
   std::mutex mutex_;
