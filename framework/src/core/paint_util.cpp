@@ -75,6 +75,20 @@ HBITMAP CreateDib32(int width, int height, void** bits) {
   return bitmap;
 }
 
+MemorySurface CreateFilledMemorySurface(int width, int height, COLORREF colour) {
+  width = width > 0 ? width : 1;
+  height = height > 0 ? height : 1;
+  MemorySurface surface;
+  HDC screen = GetDC(nullptr);
+  surface.dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  surface.bitmap = CreateDib32(width, height, nullptr);
+  surface.old = SelectObject(surface.dc, surface.bitmap);
+  RECT r = {0, 0, width, height};
+  FillSolid(surface.dc, r, colour);
+  return surface;
+}
+
 void PaintBehind(HWND hwnd, HDC dc, POINT origin) {
   HWND parent = GetParent(hwnd);
   bool child = (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) != 0;

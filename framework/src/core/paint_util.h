@@ -22,6 +22,15 @@ void FillGradient(HDC dc, const RECT& rect, COLORREF from, COLORREF to, bool ver
 // A 32-bpp top-down DIB section; *bits receives its pixels.
 HBITMAP CreateDib32(int width, int height, void** bits);
 
+// A memory DC over a new 32-bpp DIB of the size (at least 1 x 1), filled with a colour; `old` is
+// the bitmap the DC had, to select back before the DC and `bitmap` are deleted.
+struct MemorySurface {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ old = nullptr;
+};
+MemorySurface CreateFilledMemorySurface(int width, int height, COLORREF colour);
+
 // Paints what lies behind a window's client area (its parent's background: a framework window's
 // back colour and picture, or a container control's own background) into dc, whose (0, 0) is the
 // point `origin` of hwnd's client area.

@@ -193,21 +193,15 @@ class Canvas : public DrawnControl {
   void Resize(int width, int height) {
     width = width > 0 ? width : 1;
     height = height > 0 ? height : 1;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HBITMAP bitmap = CreateDib32(width, height, nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    RECT r = {0, 0, width, height};
-    FillSolid(dc, r, BackColor());
+    const MemorySurface surface = CreateFilledMemorySurface(width, height, BackColor());
     if (dc_)
-      BitBlt(dc, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+      BitBlt(surface.dc, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
     else
-      initial_.Draw(dc, 0, 0);
+      initial_.Draw(surface.dc, 0, 0);
     FreeSurface();
-    dc_ = dc;
-    bitmap_ = bitmap;
-    oldBitmap_ = old;
+    dc_ = surface.dc;
+    bitmap_ = surface.bitmap;
+    oldBitmap_ = surface.old;
     width_ = width;
     height_ = height;
   }

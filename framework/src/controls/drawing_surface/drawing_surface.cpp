@@ -177,19 +177,13 @@ class DrawingSurface : public DrawnControl {
   void ResizeLayer(int width, int height) {
     width = width > 0 ? width : 1;
     height = height > 0 ? height : 1;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HBITMAP bitmap = CreateDib32(width, height, nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    RECT r = {0, 0, width, height};
-    FillSolid(dc, r, BackColor());
-    background_.Draw(dc, 0, 0, width, height);
-    if (layerDC_ && drawnOn_) BitBlt(dc, 0, 0, layerWidth_, layerHeight_, layerDC_, 0, 0, SRCCOPY);
+    const MemorySurface surface = CreateFilledMemorySurface(width, height, BackColor());
+    background_.Draw(surface.dc, 0, 0, width, height);
+    if (layerDC_ && drawnOn_) BitBlt(surface.dc, 0, 0, layerWidth_, layerHeight_, layerDC_, 0, 0, SRCCOPY);
     FreeLayer();
-    layerDC_ = dc;
-    layer_ = bitmap;
-    oldLayer_ = old;
+    layerDC_ = surface.dc;
+    layer_ = surface.bitmap;
+    oldLayer_ = surface.old;
     layerWidth_ = width;
     layerHeight_ = height;
   }
