@@ -71,10 +71,7 @@ bool Font::CreateFromDefaultGuiFont() {
   return status == Ok;
 }
 
-bool Font::CreateFromFamilyName(const char* familyName, float emSize, int32_t style, int32_t unit) {
-  FontFamily family;
-  FontCollection installed;
-  family.CreateFromName(familyName, &installed);
+bool Font::CreateFromFamily(FontFamily& family, float emSize, int32_t style, int32_t unit) {
   flat::GpFont* font = nullptr;
   Status status = flat::GdipCreateFont(family.NativeFamily(), emSize, style, unit, &font);
   SetLastStatus(status);
@@ -84,17 +81,18 @@ bool Font::CreateFromFamilyName(const char* familyName, float emSize, int32_t st
   return status == Ok;
 }
 
+bool Font::CreateFromFamilyName(const char* familyName, float emSize, int32_t style, int32_t unit) {
+  FontFamily family;
+  FontCollection installed;
+  family.CreateFromName(familyName, &installed);
+  return CreateFromFamily(family, emSize, style, unit);
+}
+
 bool Font::CreateFromFamilyNameW(const wchar_t* familyName, float emSize, int32_t style, int32_t unit) {
   FontFamily family;
   FontCollection installed;
   family.CreateFromNameW(familyName, &installed);
-  flat::GpFont* font = nullptr;
-  Status status = flat::GdipCreateFont(family.NativeFamily(), emSize, style, unit, &font);
-  SetLastStatus(status);
-  SetHandle(font);
-  family.Delete();
-  SetLastStatus(status);
-  return status == Ok;
+  return CreateFromFamily(family, emSize, style, unit);
 }
 
 bool Font::CreateFromDC(HDC dc) {

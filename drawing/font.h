@@ -64,6 +64,10 @@ class Font : public DrawingObject {
 
  protected:
   void ReleaseNative() override { Delete(); }
+
+ private:
+  // The font of the size and style from a family already looked up (deleted afterwards).
+  bool CreateFromFamily(FontFamily& family, float emSize, int32_t style, int32_t unit);
 };
 
 }  // namespace drawing
