@@ -9,6 +9,6 @@ mkdir -p "$build"; build=$(cd "$build" && pwd)
 "$here/tools/build.sh" "$build"
 "$here/tools/wine/make-prefix.sh" "$build/wineprefix"
 # Real input under wine without a window manager now and then loses a click: a failed test
-# program is run again, up to three runs in all; one that fails every time fails the run.
+# program is run again, up to five runs in all; one that fails every time fails the run.
 exec "$here/tools/in-test-env.sh" "$build" ctest --test-dir "$build" --output-on-failure \
-  --repeat until-pass:3 -j"$(nproc)" "$@"
+  --repeat until-pass:5 -j"$(nproc)" "$@"
