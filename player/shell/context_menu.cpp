@@ -12,7 +12,7 @@
 #include "handlers.h"
 #include "media_engine_control.h"
 #include "product_settings.h"
-#include "skin_message_box.h"
+#include "skin/skin_message_box.h"
 #include "windows/window_ids.h"
 
 namespace player {

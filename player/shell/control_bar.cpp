@@ -15,8 +15,7 @@
 #include "handlers.h"
 #include "media_engine_control.h"
 #include "play_time.h"
-#include "skin_message_box.h"
-#include "windows/window_defs.h"
+#include "skin/skin_message_box.h"
 #include "windows/window_ids.h"
 
 namespace player {
@@ -75,7 +74,7 @@ void ShowSearchWindowAfterNotice() {
   const std::string notice = std::string(kSearchNotice) + "   " + kProductWebSite + " ";
   skin::ShowSkinMessageBox(fw::WindowHandle(kMessageOwnerWindow), notice, MB_ICONEXCLAMATION | MB_OK,
                            kSearchNoticeCaption);
-  fw::LoadWindow(kSearchWindowDef, kMainWindow);
+  fw::LoadWindow(kSearchWindow, kMainWindow);
   fw::SetVisible(kSearchWindow, kSearchWindowObject, true);
 }
 
@@ -131,7 +130,7 @@ void OnControlBarCreated(const fw::Event&) {
   ControlBarButtons->Init(kControlBar, kControlBarSurface2, kControlBar, kControlBarSprite1, ControlBarButtonCallback);
   AddButtons(fw::GetProperty(kControlBar, kControlBarObject, fw::prop::Width));
   MainSeekBar->Create(kControlBar, kControlBarSurface1, kControlBar, kControlBarSprite1, kSeekBarColor, SeekBarCallback);
-  fw::SubclassWindow(fw::ControlHandle(kControlBar, kControlBarSurface1), SeekBarWindowProc, kSeekBarSubclassId,
+  fw::InstallSubclass(fw::ControlHandle(kControlBar, kControlBarSurface1), SeekBarWindowProc, kSeekBarSubclassId,
                      kSeekBarSubclassData);
 }
 

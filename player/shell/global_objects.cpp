@@ -1,9 +1,9 @@
 #include "global_objects.h"
 
-#include "memory_dc_table.h"
+#include "skin/memory_dc_table.h"
 #include "program_end.h"
-#include "skin_module.h"
-#include "window_table.h"
+#include "skin/skin_module.h"
+#include "skin/window_table.h"
 
 namespace player {
 

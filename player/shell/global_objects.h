@@ -13,7 +13,7 @@
 #include "image_button_bar.h"
 #include "image_check_box.h"
 #include "seek_bar.h"
-#include "skin_window.h"
+#include "skin/skin_window.h"
 
 namespace player {
 

@@ -10,7 +10,6 @@
 #include "handlers.h"
 #include "media_engine_control.h"
 #include "program_end.h"
-#include "windows/window_defs.h"
 #include "windows/window_ids.h"
 
 namespace player {
@@ -18,9 +17,9 @@ namespace player {
 namespace {
 
 // The windows MainWindow loads at its creation, in this order.
-const fw::WindowDef* const kWindowsLoadedAtStart[] = {
-    &kControlBarDef,   &kTitleBarDef,     &kPlayListPanelDef, &kOpenUrlWindowDef,
-    &kTorrentWindowDef, &kOpenMenuPanelDef, &kSearchWindowDef,  &kMessageOwnerWindowDef,
+constexpr fw::WindowId kWindowsLoadedAtStart[] = {
+    kControlBar,    kTitleBar,      kPlayListPanel, kOpenUrlWindow,
+    kTorrentWindow, kOpenMenuPanel, kSearchWindow,  kMessageOwnerWindow,
 };
 
 // 调节上 first: its handler serves all eight.
@@ -56,14 +55,14 @@ void OnMainWindowCreated(const fw::Event&) {
   ColorSourceLabelId = kMainButtonLabel;
   EngineWindowId = kMainWindow;
   EngineControlId = kMainPlayer1;
-  for (const fw::WindowDef* def : kWindowsLoadedAtStart) fw::LoadWindow(*def, kMainWindow);
+  for (fw::WindowId window : kWindowsLoadedAtStart) fw::LoadWindow(window, kMainWindow);
   PrepareEngine();
   fw::RegisterDropTarget(kMainWindow, kMainDropTarget1, fw::WindowHandle(kMainWindow));
   PrepareBorderGrips();
   fw::StartDetachedThread(UpdateCheckThread);
 }
 
-void OnMainWindowFirstActivated(const fw::Event&) { fw::LoadWindow(kPictureSettingsWindowDef, kMainWindow); }
+void OnMainWindowFirstActivated(const fw::Event&) { fw::LoadWindow(kPictureSettingsWindow, kMainWindow); }
 
 std::string LocalListText() {
   std::string text;

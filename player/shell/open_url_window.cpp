@@ -2,22 +2,21 @@
 // loading them again only makes sure they exist.
 #include "fw/window.h"
 #include "handlers.h"
-#include "windows/window_defs.h"
 #include "windows/window_ids.h"
 
 namespace player {
 
 namespace {
 
-void ShowInPlaceOfOpenMenu(const fw::WindowDef& def) {
+void ShowInPlaceOfOpenMenu(fw::WindowId window) {
   fw::SetVisible(kOpenMenuPanel, kOpenMenuPanelObject, false);
-  fw::LoadWindow(def, kMainWindow);
-  fw::SetVisible(def.id, fw::WindowObject(def.id), true);
+  fw::LoadWindow(window, kMainWindow);
+  fw::SetVisible(window, fw::WindowObject(window), true);
 }
 
 }  // namespace
 
-void ShowOpenUrlWindow(const fw::Event&) { ShowInPlaceOfOpenMenu(kOpenUrlWindowDef); }
-void ShowTorrentWindow(const fw::Event&) { ShowInPlaceOfOpenMenu(kTorrentWindowDef); }
+void ShowOpenUrlWindow(const fw::Event&) { ShowInPlaceOfOpenMenu(kOpenUrlWindow); }
+void ShowTorrentWindow(const fw::Event&) { ShowInPlaceOfOpenMenu(kTorrentWindow); }
 
 }  // namespace player

@@ -9,7 +9,7 @@
 #include "gui_driver.h"
 #include "online/text_encoding.h"
 #include "handlers.h"
-#include "run_player.h"
+#include "app/run_player.h"
 #include "test_support.h"
 #include "windows/window_defs.h"
 #include "windows/window_ids.h"

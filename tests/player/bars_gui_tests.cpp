@@ -19,7 +19,7 @@
 #include "handlers.h"
 #include "media_engine_control.h"
 #include "play_time.h"
-#include "run_player.h"
+#include "app/run_player.h"
 #include "seek_bar.h"
 #include "test_support.h"
 #include "windows/window_defs.h"

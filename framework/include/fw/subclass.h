@@ -5,7 +5,7 @@
 
 namespace fw {
 
-bool SubclassWindow(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData);
+bool InstallSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData);
 bool RemoveSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id);
 // The next procedure of the chain (DefSubclassProc).
 LRESULT DefaultSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -18,6 +18,13 @@ namespace fw {
 // No modal loop. Loading a window that is already loaded does nothing and succeeds.
 bool LoadWindow(const WindowDef& def, WindowId owner = 0);
 
+// The program's catalogue of definitions: the program registers its windows' definitions once at
+// start, and code below the definitions loads a window by its identifier alone. Registering a
+// definition with the identifier of an earlier one replaces it.
+void RegisterWindowDef(const WindowDef& def);
+// Loads the registered definition of `window`; false when none is registered or loading fails.
+bool LoadWindow(WindowId window, WindowId owner = 0);
+
 // Destroys a loaded window (and the windows it owns). Takes effect once the running handler has
 // returned to the message loop; works from any thread.
 void UnloadWindow(WindowId window);

@@ -10,12 +10,12 @@ namespace detail {
 // f(Window*) runs on the window's thread; fallback when the window is not loaded.
 template <class R, class F>
 R OnWindow(WindowId id, R fallback, F&& f) {
-  Window* w = FindWindow(id);
+  Window* w = FindLoadedWindow(id);
   if (!w) return fallback;
   // Looked up again on the window's thread: the window may have gone meanwhile.
   R result = fallback;
   RunOnThreadOf(w->hwnd(), [&] {
-    if (Window* again = FindWindow(id)) result = f(again);
+    if (Window* again = FindLoadedWindow(id)) result = f(again);
   });
   return result;
 }

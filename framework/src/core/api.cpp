@@ -1,5 +1,7 @@
 // The public calls of fw/window.h: loading, finding, properties, bindings.
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "core/access.h"
 #include "core/paint_util.h"
@@ -12,10 +14,10 @@ namespace fw {
 using namespace detail;
 
 bool LoadWindow(const WindowDef& def, WindowId owner) {
-  if (FindWindow(def.id)) return true;
+  if (FindLoadedWindow(def.id)) return true;
   HWND ownerHandle = nullptr;
   if (owner) {
-    Window* o = FindWindow(owner);
+    Window* o = FindLoadedWindow(owner);
     if (o) ownerHandle = o->hwnd();
   }
   Window* window = new Window(def);
@@ -26,15 +28,41 @@ bool LoadWindow(const WindowDef& def, WindowId owner) {
   return true;
 }
 
+namespace {
+std::mutex& CatalogueLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::map<WindowId, const WindowDef*>& Catalogue() {
+  static std::map<WindowId, const WindowDef*> defs;
+  return defs;
+}
+}  // namespace
+
+void RegisterWindowDef(const WindowDef& def) {
+  std::lock_guard<std::mutex> hold(CatalogueLock());
+  Catalogue()[def.id] = &def;
+}
+
+bool LoadWindow(WindowId window, WindowId owner) {
+  const WindowDef* def = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(CatalogueLock());
+    auto it = Catalogue().find(window);
+    if (it != Catalogue().end()) def = it->second;
+  }
+  return def && LoadWindow(*def, owner);
+}
+
 void UnloadWindow(WindowId window) {
-  Window* w = FindWindow(window);
+  Window* w = FindLoadedWindow(window);
   if (w) PostMessageA(w->hwnd(), UnloadMessage(), 0, 0);
 }
 
-bool IsWindowLoaded(WindowId window) { return FindWindow(window) != nullptr; }
+bool IsWindowLoaded(WindowId window) { return FindLoadedWindow(window) != nullptr; }
 
 HWND WindowHandle(WindowId window) {
-  Window* w = FindWindow(window);
+  Window* w = FindLoadedWindow(window);
   return w ? w->hwnd() : nullptr;
 }
 
@@ -68,7 +96,7 @@ ControlId FindControlByName(WindowId window, const char* name) {
 }
 
 ObjectId WindowObject(WindowId window) {
-  Window* w = FindWindow(window);
+  Window* w = FindLoadedWindow(window);
   return w ? w->object() : 0;
 }
 

@@ -44,7 +44,7 @@ void RemoveWindow(Window* window) {
   if (g_first == window) g_first = nullptr;
 }
 
-Window* FindWindow(WindowId id) {
+Window* FindLoadedWindow(WindowId id) {
   std::lock_guard<std::recursive_mutex> hold(TableLock());
   auto it = Windows().find(id);
   return it == Windows().end() ? nullptr : it->second;

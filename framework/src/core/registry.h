@@ -18,7 +18,7 @@ UINT UnloadMessage();   // posted to a window: destroys it
 
 void AddWindow(Window* window);
 void RemoveWindow(Window* window);
-Window* FindWindow(WindowId id);
+Window* FindLoadedWindow(WindowId id);
 size_t WindowCount();
 // The first window loaded (for the message box's default title); nullptr when none.
 Window* FirstWindow();

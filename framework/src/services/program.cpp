@@ -33,7 +33,7 @@ void RaiseIdle() {
   std::vector<WindowId> ids;
   EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&ids));
   for (WindowId id : ids) {
-    detail::Window* w = detail::FindWindow(id);
+    detail::Window* w = detail::FindLoadedWindow(id);
     if (!w || !w->Binding(w->object(), ev::Idle)) continue;
     Event e;
     w->Raise(w->object(), ev::Idle, e);

@@ -2,7 +2,7 @@
 
 namespace fw {
 
-bool SubclassWindow(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData) {
+bool InstallSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData) {
   return hwnd && proc && SetWindowSubclass(hwnd, proc, id, refData);
 }
 

@@ -14,7 +14,7 @@
 #include "online/url_parts.h"
 #include "online_handlers.h"
 #include "online_settings.h"
-#include "skin_message_box.h"
+#include "skin/skin_message_box.h"
 #include "windows/window_ids.h"
 
 namespace player {

@@ -15,7 +15,7 @@
 #include "online_handlers.h"
 #include "online_settings.h"
 #include "search_site.h"
-#include "skin_message_box.h"
+#include "skin/skin_message_box.h"
 #include "windows/window_ids.h"
 
 namespace player {

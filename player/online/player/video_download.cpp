@@ -7,7 +7,7 @@
 #include "handlers.h"
 #include "online/download_file.h"
 #include "online_handlers.h"
-#include "skin_message_box.h"
+#include "skin/skin_message_box.h"
 #include "windows/window_ids.h"
 
 namespace player {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "fw/waits.h"
+
 namespace common {
 namespace {
 
@@ -25,14 +27,6 @@ std::string InterpreterCommandLine(const std::string& command) {
   UINT n = GetWindowsDirectoryA(folder, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return std::string();
   return std::string(folder) + "\\command.com /c " + command;
-}
-
-void ProcessPendingMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
 }
 
 // Reads the waiting bytes (at most one chunk) when there are any.
@@ -86,7 +80,8 @@ std::string RunShellCommand(const std::string& command) {
       ReadWaitingChunk(readEnd, &output);
       break;
     }
-    ProcessPendingMessages();
+    // The program-wide pump: a WM_QUIT that arrives meanwhile is put back for the message loop.
+    fw::ProcessPendingMessages();
     // Sleep until the process ends, a message arrives or the next look at the pipe is due.
     MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, kPollMilliseconds, QS_ALLINPUT);
   }

@@ -15,4 +15,7 @@ extern const fw::WindowDef kOpenMenuPanelDef;
 extern const fw::WindowDef kOpenUrlWindowDef;
 extern const fw::WindowDef kTorrentWindowDef;
 
+// Registers the ten definitions in the framework's catalogue (fw::RegisterWindowDef).
+void RegisterPlayerWindows();
+
 }  // namespace player

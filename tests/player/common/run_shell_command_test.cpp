@@ -100,6 +100,16 @@ TEST(RunShellCommand, KeepsWindowMessagesFlowingWithoutSpinning) {
   EXPECT_LT(busy, elapsed / 3) << "the wait used " << busy << " ms of processor time in " << elapsed << " ms";
 }
 
+// A quit request waiting while a command runs belongs to the program's message loop: the wait
+// dispatches the other messages but leaves the quit in the queue.
+TEST(RunShellCommand, AQuitWaitingDuringTheCommandStaysQueued) {
+  PostQuitMessage(7);
+  EXPECT_EQ(common::RunShellCommand(Helper("delay 600 done")), "done");
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit request was swallowed";
+  EXPECT_EQ(msg.wParam, 7u);
+}
+
 TEST(RunShellCommand, RunsOnAWorkerThread) {
   std::string out;
   std::thread worker([&] { out = common::RunShellCommand("echo worker"); });

@@ -6,7 +6,7 @@
 #include "fw/window.h"
 #include "gui_driver.h"
 #include "media_engine_control.h"
-#include "run_player.h"
+#include "app/run_player.h"
 #include "test_support.h"
 #include "windows/window_defs.h"
 #include "windows/window_ids.h"

@@ -1,4 +1,4 @@
-#include "skin_message_box.h"
+#include "skin/skin_message_box.h"
 
 #include <windows.h>
 

@@ -23,7 +23,7 @@
 #include "media_engine_control.h"
 #include "open_sequence.h"
 #include "recording_engine.h"
-#include "run_player.h"
+#include "app/run_player.h"
 #include "test_support.h"
 #include "windows/window_defs.h"
 #include "windows/window_ids.h"

@@ -17,9 +17,9 @@
 #include "gui_driver.h"
 #include "handlers.h"
 #include "media_engine_control.h"
-#include "run_player.h"
+#include "app/run_player.h"
 #include "test_support.h"
-#include "window_table.h"
+#include "skin/window_table.h"
 #include "windows/window_defs.h"
 #include "windows/window_ids.h"
 

@@ -1,4 +1,4 @@
-#include "skin_module.h"
+#include "skin/skin_module.h"
 
 namespace skin {
 

@@ -1,4 +1,4 @@
-#include "run_player.h"
+#include "app/run_player.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -7,7 +7,7 @@
 #include "fw/window.h"
 #include "global_objects.h"
 #include "media_engine_control.h"
-#include "skin_module.h"
+#include "skin/skin_module.h"
 #include "windows/window_defs.h"
 
 namespace player {
@@ -15,6 +15,7 @@ namespace player {
 void PreparePlayer() {
   // The engine and the picture objects are COM objects of this thread.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  RegisterPlayerWindows();
   CreateGlobalObjects();
   fw::SetExitRoutine(FreeGlobalObjects);
   skin::InitSkinModule();

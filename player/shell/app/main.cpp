@@ -1,5 +1,5 @@
 #include <windows.h>
 
-#include "run_player.h"
+#include "app/run_player.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { player::RunPlayer(); }

@@ -1,4 +1,4 @@
-#include "skin_window.h"
+#include "skin/skin_window.h"
 
 namespace skin {
 
