@@ -16,9 +16,9 @@ using namespace player;
 
 // A control that only one window of the player has, per window.
 const DWORD kOneControlPerWindow[] = {
-    kMainLogoPicture,       kControlBarSurface2, kTitleBarSurface1,         kPlayListPanelQueueList,
-    kOpenUrlEditBox1,       kTorrentEditBox1,    kOpenMenuOpenFolderButton1, kSearchSuperList1,
-    kMessageOwnerTransparentLabel1, kPictureSettingsBrightnessBar3,
+    kMainIdleScreen,       kControlBarButtonSurface, kTitleBarSurface,         kPlayListPanelBtList,
+    kOpenUrlAddressBox,       kTorrentMagnetLinkBox,    kOpenMenuOpenFileButton, kSearchResultList,
+    kMessageOwnerLabel, kPictureSettingsBrightnessSlider,
 };
 
 struct Search {

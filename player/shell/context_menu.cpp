@@ -123,7 +123,7 @@ void ShowAbout(const fw::Event&) {
 }
 
 void ContactAuthor(const fw::Event&) {
-  fw::SetText(kMainWindow, kMainBrowserBox1, fw::prop::BrowserAddress, kContactPageAddress);
+  fw::SetText(kMainWindow, kMainContactBrowser, fw::prop::BrowserAddress, kContactPageAddress);
 }
 
 void ExitPlayer(const fw::Event&) { fw::EndProgram(0); }

@@ -84,13 +84,13 @@ void OnControlBarButton(int number) {
     case kPlayButton:
       SwapPlayAndPause(true);
       if (engine) engine->Play();
-      fw::SetText(kControlBar, kControlBarEditBox1, "播放");
+      fw::SetText(kControlBar, kControlBarStateBox, "播放");
       fw::Focus(kMainWindow);
       break;
     case kPauseButton:
       SwapPlayAndPause(false);
       if (engine) engine->Pause();
-      fw::SetText(kControlBar, kControlBarEditBox1, "暂停");
+      fw::SetText(kControlBar, kControlBarStateBox, "暂停");
       fw::Focus(kMainWindow);
       break;
     case kStopButton:
@@ -127,19 +127,19 @@ int SliderPosition() { return fw::GetProperty(kControlBar, kControlBarVolumeSlid
 
 void OnControlBarCreated(const fw::Event&) {
   fw::SetWindowAlpha(kControlBar, kBarAlpha);
-  ControlBarButtons->Init(kControlBar, kControlBarSurface2, kControlBar, kControlBarSprite1, ControlBarButtonCallback);
+  ControlBarButtons->Init(kControlBar, kControlBarButtonSurface, kControlBar, kControlBarSpriteTemplate, ControlBarButtonCallback);
   AddButtons(fw::GetProperty(kControlBar, kControlBarObject, fw::prop::Width));
-  MainSeekBar->Create(kControlBar, kControlBarSurface1, kControlBar, kControlBarSprite1, kSeekBarColor, SeekBarCallback);
-  fw::InstallSubclass(fw::ControlHandle(kControlBar, kControlBarSurface1), SeekBarWindowProc, kSeekBarSubclassId,
+  MainSeekBar->Create(kControlBar, kControlBarSeekSurface, kControlBar, kControlBarSpriteTemplate, kSeekBarColor, SeekBarCallback);
+  fw::InstallSubclass(fw::ControlHandle(kControlBar, kControlBarSeekSurface), SeekBarWindowProc, kSeekBarSubclassId,
                      kSeekBarSubclassData);
 }
 
 void OnControlBarResized(const fw::Event&) {
   const ControlBarLayout layout = LayoutControlBar(fw::GetProperty(kControlBar, kControlBarObject, fw::prop::Width));
-  fw::SetProperty(kControlBar, kControlBarSurface2, fw::prop::Width, layout.buttonSurfaceWidth);
-  fw::SetProperty(kControlBar, kControlBarLabel1, fw::prop::Width, layout.lineWidth);
-  fw::SetProperty(kControlBar, kControlBarTransparentLabel1, fw::prop::Left, layout.timeLabelLeft);
-  fw::SetProperty(kControlBar, kControlBarSurface1, fw::prop::Width, layout.seekSurfaceWidth);
+  fw::SetProperty(kControlBar, kControlBarButtonSurface, fw::prop::Width, layout.buttonSurfaceWidth);
+  fw::SetProperty(kControlBar, kControlBarLine, fw::prop::Width, layout.lineWidth);
+  fw::SetProperty(kControlBar, kControlBarTimeLabel, fw::prop::Left, layout.timeLabelLeft);
+  fw::SetProperty(kControlBar, kControlBarSeekSurface, fw::prop::Width, layout.seekSurfaceWidth);
   ControlBarButtons->SetLeft(kPlayListButton, layout.playListButtonLeft);
   ControlBarButtons->SetLeft(kSearchButton, layout.searchButtonLeft);
   fw::Focus(kMainWindow);
@@ -159,13 +159,13 @@ void OnControlBarSurfaceUp(const fw::Event& e) {
 
 void MuteVolume(const fw::Event&) {
   if (engine::IMediaEngine* engine = MediaEngine()) engine->SetVolume(0);
-  fw::SetVisible(kControlBar, kControlBarVolumeButton1, true);
+  fw::SetVisible(kControlBar, kControlBarUnmuteButton, true);
   fw::Focus(kMainWindow);
 }
 
 void UnmuteVolume(const fw::Event&) {
   if (engine::IMediaEngine* engine = MediaEngine()) engine->SetVolume(SliderPosition());
-  fw::SetVisible(kControlBar, kControlBarVolumeButton1, false);
+  fw::SetVisible(kControlBar, kControlBarUnmuteButton, false);
   fw::Focus(kMainWindow);
 }
 
@@ -183,7 +183,7 @@ void OnProgressTimer(const fw::Event&) {
   if (!engine || !MainSeekBar) return;
   MainSeekBar->SetMaximum(static_cast<int>(engine->GetDuration()));
   MainSeekBar->SetPosition(static_cast<int>(engine->GetPosition()), 0);
-  fw::SetText(kControlBar, kControlBarTransparentLabel1, FormatPlayTimes(engine->GetPosition(), engine->GetDuration()));
+  fw::SetText(kControlBar, kControlBarTimeLabel, FormatPlayTimes(engine->GetPosition(), engine->GetDuration()));
 }
 
 }  // namespace player

@@ -30,14 +30,14 @@ bool EngineIsIdle() {
 
 void PlayOrPause() {
   engine::IMediaEngine* engine = MediaEngine();
-  const std::string state = fw::GetText(kControlBar, kControlBarEditBox1);
+  const std::string state = fw::GetText(kControlBar, kControlBarStateBox);
   if (state == "播放") {
     if (engine) engine->Pause();
-    fw::SetText(kControlBar, kControlBarEditBox1, "暂停");
+    fw::SetText(kControlBar, kControlBarStateBox, "暂停");
     fw::Focus(kMainWindow);
   } else if (state == "暂停") {
     if (engine) engine->Play();
-    fw::SetText(kControlBar, kControlBarEditBox1, "播放");
+    fw::SetText(kControlBar, kControlBarStateBox, "播放");
     fw::Focus(kMainWindow);
   }
 }
@@ -62,7 +62,7 @@ void ShowVolumeOnSlider(int volume) {
 void RegisterHotKeys(const fw::Event&) {
   for (int i = 0; i < 7; ++i)
     if (HotKeyIds[i]) fw::RemoveHotKey(kMainWindow, HotKeyIds[i]);
-  for (int i = 0; i < 7; ++i) HotKeyIds[i] = fw::AddHotKey(kMainWindow, kMainLabel1, 0, kHotKeyCodes[i]);
+  for (int i = 0; i < 7; ++i) HotKeyIds[i] = fw::AddHotKey(kMainWindow, kMainHotKeyReceiver, 0, kHotKeyCodes[i]);
 }
 
 void UnregisterHotKeys(const fw::Event&) {
@@ -91,7 +91,7 @@ void OnHotKey(const fw::Event& e) {
 void ShowTimedOsd(const std::string& text) {
   ShowTitleOsd();
   if (engine::IMediaEngine* engine = MediaEngine()) engine->SetConfig(engine::kSettingOsdText, text);
-  fw::SetProperty(kMainWindow, kMainTimer5, fw::prop::TimerInterval, kFeedbackMs);
+  fw::SetProperty(kMainWindow, kMainOsdTimer, fw::prop::TimerInterval, kFeedbackMs);
 }
 
 void SeekBackward() { SeekBy(-kSeekStepMs, "快退5秒"); }
@@ -111,7 +111,7 @@ void VolumeDown() {
 
 void OnOsdTimer(const fw::Event&) {
   if (engine::IMediaEngine* engine = MediaEngine()) engine->SetConfig(engine::kSettingOsdText, "");
-  fw::SetProperty(kMainWindow, kMainTimer5, fw::prop::TimerInterval, 0);
+  fw::SetProperty(kMainWindow, kMainOsdTimer, fw::prop::TimerInterval, 0);
 }
 
 }  // namespace player

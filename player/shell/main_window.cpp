@@ -52,12 +52,12 @@ void PrepareBorderGrips() {
 
 void OnMainWindowCreated(const fw::Event&) {
   ColorSourceWindowId = kMainWindow;
-  ColorSourceLabelId = kMainButtonLabel;
+  ColorSourceLabelId = kMainGradientColorLabel;
   EngineWindowId = kMainWindow;
-  EngineControlId = kMainPlayer1;
+  EngineControlId = kMainEngine;
   for (fw::WindowId window : kWindowsLoadedAtStart) fw::LoadWindow(window, kMainWindow);
   PrepareEngine();
-  fw::RegisterDropTarget(kMainWindow, kMainDropTarget1, fw::WindowHandle(kMainWindow));
+  fw::RegisterDropTarget(kMainWindow, kMainDropTarget, fw::WindowHandle(kMainWindow));
   PrepareBorderGrips();
   fw::StartDetachedThread(UpdateCheckThread);
 }
@@ -66,16 +66,16 @@ void OnMainWindowFirstActivated(const fw::Event&) { fw::LoadWindow(kPictureSetti
 
 std::string LocalListText() {
   std::string text;
-  const int rows = fw::RowCount(kPlayListPanel, kPlayListPanelQueueList2);
+  const int rows = fw::RowCount(kPlayListPanel, kPlayListPanelLocalList);
   for (int row = 0; row < rows; ++row) {
-    text += fw::GetCell(kPlayListPanel, kPlayListPanelQueueList2, row, kPathColumn);
+    text += fw::GetCell(kPlayListPanel, kPlayListPanelLocalList, row, kPathColumn);
     text += kLocalListSeparator;
   }
   return text;
 }
 
 bool SaveLocalListFile(const std::string& folder) {
-  if (fw::RowCount(kPlayListPanel, kPlayListPanelQueueList2) <= 0) return false;
+  if (fw::RowCount(kPlayListPanel, kPlayListPanelLocalList) <= 0) return false;
   // A failed write is not reported: the player ends all the same.
   fw::WriteWholeFile(folder + "\\" + kLocalListFileName, LocalListText());
   return true;

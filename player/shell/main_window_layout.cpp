@@ -35,10 +35,10 @@ void ApplyFullScreenLayout() {
   Set(kMainWindow, kMainWindowObject, fw::prop::Left, 0);
   Set(kMainWindow, kMainWindowObject, fw::prop::Top, 0);
   Place main = MainWindowPlace();
-  Set(kMainWindow, kMainPlayer1, fw::prop::Height, main.height);
-  Set(kMainWindow, kMainPlayer1, fw::prop::Width, main.width);
-  Set(kMainWindow, kMainPlayer1, fw::prop::Left, 0);
-  Set(kMainWindow, kMainPlayer1, fw::prop::Top, 0);
+  Set(kMainWindow, kMainEngine, fw::prop::Height, main.height);
+  Set(kMainWindow, kMainEngine, fw::prop::Width, main.width);
+  Set(kMainWindow, kMainEngine, fw::prop::Left, 0);
+  Set(kMainWindow, kMainEngine, fw::prop::Top, 0);
   Set(kMainWindow, kMainWindowObject, fw::prop::WindowTopMost, 1);
   fw::SetVisible(kPlayListPanel, kPlayListPanelObject, false);
   fw::SetVisible(kTitleBar, kTitleBarObject, false);
@@ -50,12 +50,12 @@ void ApplyWindowedLayout() {
   fw::SetVisible(kControlBar, kControlBarObject, true);
   fw::SetVisible(kTitleBar, kTitleBarObject, true);
   Set(kMainWindow, kMainWindowObject, fw::prop::WindowTopMost, 0);
-  Set(kMainWindow, kMainPlayer1, fw::prop::Left, 1);
-  Set(kMainWindow, kMainPlayer1, fw::prop::Top, 1);
+  Set(kMainWindow, kMainEngine, fw::prop::Left, 1);
+  Set(kMainWindow, kMainEngine, fw::prop::Top, 1);
   LayoutBars();
   // The video overlay lies exactly over the engine.
   for (int property : {fw::prop::Left, fw::prop::Top, fw::prop::Width, fw::prop::Height})
-    Set(kMainWindow, kMainTransparentLabel1, property, Get(kMainWindow, kMainPlayer1, property));
+    Set(kMainWindow, kMainVideoOverlay, property, Get(kMainWindow, kMainEngine, property));
 }
 
 int EngineState() {
@@ -67,7 +67,7 @@ int EngineState() {
 // background picture of the main window, else it shows its logo.
 void FollowEngineState() {
   if (EngineState() != engine::kStateIdle) {
-    fw::SetVisible(kMainWindow, kMainPlayer1, true);
+    fw::SetVisible(kMainWindow, kMainEngine, true);
     return;
   }
   if (IsFullScreen == 1) {
@@ -76,7 +76,7 @@ void FollowEngineState() {
     ApplyFullScreen();
   }
   if (Get(kMainWindow, kMainWindowObject, fw::prop::WindowPicture) != 0)
-    fw::SetVisible(kMainWindow, kMainPlayer1, false);
+    fw::SetVisible(kMainWindow, kMainEngine, false);
 }
 
 }  // namespace
@@ -93,8 +93,8 @@ void LayoutBars(const fw::Event&) {
   Set(kPlayListPanel, kPlayListPanelObject, fw::prop::Height, p.playListHeight);
   Set(kPlayListPanel, kPlayListPanelObject, fw::prop::Top, p.playListTop);
   Set(kPlayListPanel, kPlayListPanelObject, fw::prop::Left, p.playListLeft);
-  Set(kMainWindow, kMainPlayer1, fw::prop::Width, p.engineWidth);
-  Set(kMainWindow, kMainPlayer1, fw::prop::Height, p.engineHeight);
+  Set(kMainWindow, kMainEngine, fw::prop::Width, p.engineWidth);
+  Set(kMainWindow, kMainEngine, fw::prop::Height, p.engineHeight);
 }
 
 void PlaceBorderGrips() {
@@ -148,7 +148,7 @@ void OnMouseTrackTimer(const fw::Event&) {
   const bool overMainWindow = WindowUnderCursor && WindowUnderCursor == fw::WindowHandle(kMainWindow);
   Set(kMainWindow, kMainWindowObject, fw::prop::WindowDragAnywhere, overMainWindow ? 1 : 0);
   if (IsFullScreen != 0) {
-    const bool overOverlay = WindowUnderCursor && WindowUnderCursor == fw::ControlHandle(kMainWindow, kMainTransparentLabel1);
+    const bool overOverlay = WindowUnderCursor && WindowUnderCursor == fw::ControlHandle(kMainWindow, kMainVideoOverlay);
     Set(kControlBar, kControlBarObject, fw::prop::Top,
         FullScreenControlBarTop(overOverlay, MainWindowPlace(), Get(kControlBar, kControlBarObject, fw::prop::Height)));
   }

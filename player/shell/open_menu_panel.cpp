@@ -28,11 +28,11 @@ void ToggleOpenMenuPanel(const fw::Event&) {
     return;
   }
   fw::SetVisible(kOpenMenuPanel, kOpenMenuPanelObject, true);
-  const int top = MainWindowPlace(kMainWindowObject, fw::prop::Top) + MainWindowPlace(kMainLogoPicture, fw::prop::Top) +
+  const int top = MainWindowPlace(kMainWindowObject, fw::prop::Top) + MainWindowPlace(kMainIdleScreen, fw::prop::Top) +
                   MainWindowPlace(kMainOpenFileButton, fw::prop::Top) +
                   MainWindowPlace(kMainOpenFileButton, fw::prop::Height);
   const int left = MainWindowPlace(kMainWindowObject, fw::prop::Left) +
-                   MainWindowPlace(kMainLogoPicture, fw::prop::Left) +
+                   MainWindowPlace(kMainIdleScreen, fw::prop::Left) +
                    MainWindowPlace(kMainOpenFileButton, fw::prop::Left);
   fw::SetProperty(kOpenMenuPanel, kOpenMenuPanelObject, fw::prop::Top, top);
   fw::SetProperty(kOpenMenuPanel, kOpenMenuPanelObject, fw::prop::Left, left);

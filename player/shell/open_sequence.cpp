@@ -41,7 +41,7 @@ void SetEngineConfig(int setting, const std::string& value) {
   if (engine::IMediaEngine* engine = MediaEngine()) engine->SetConfig(setting, value);
 }
 
-std::string TitleBoxText() { return fw::GetText(kMainWindow, kMainEditBox4); }
+std::string TitleBoxText() { return fw::GetText(kMainWindow, kMainTitleBox); }
 
 // The play-list sequence: the current row's path to the engine and the boxes, its name on the video.
 void PlayListRow(fw::ControlId list) {
@@ -95,9 +95,9 @@ std::string MediaFilter() {
   return "所有媒体文件()|" + patterns + "|所有文件|*.*";
 }
 
-void HideIdleScreen() { fw::SetVisible(kMainWindow, kMainLogoPicture, false); }
+void HideIdleScreen() { fw::SetVisible(kMainWindow, kMainIdleScreen, false); }
 
-void ShowEngineControl() { fw::SetVisible(kMainWindow, kMainPlayer1, true); }
+void ShowEngineControl() { fw::SetVisible(kMainWindow, kMainEngine, true); }
 
 void GiveEngineItsLogo() {
   const fw::Bytes logo = ArtPicture(ART_ENGINE_LOGO);
@@ -118,13 +118,13 @@ void SetOsdText(const std::string& text) { SetEngineConfig(engine::kSettingOsdTe
 void HideOpenDropDown() { fw::SetVisible(kMainWindow, kMainOpenDropDownButton, false); }
 
 void SetPlayingItemBoxes(const std::string& title, const std::string& address) {
-  fw::SetText(kMainWindow, kMainEditBox4, title);
-  fw::SetText(kMainWindow, kMainEditBox5, address);
+  fw::SetText(kMainWindow, kMainTitleBox, title);
+  fw::SetText(kMainWindow, kMainAddressBox, address);
 }
 
-void ShowPlayingState() { fw::SetText(kControlBar, kControlBarEditBox1, kPlayingState); }
+void ShowPlayingState() { fw::SetText(kControlBar, kControlBarStateBox, kPlayingState); }
 
-void SetDownloadButtonShown(bool shown) { fw::SetVisible(kControlBar, kControlBarVolumeButton4, shown); }
+void SetDownloadButtonShown(bool shown) { fw::SetVisible(kControlBar, kControlBarDownloadButton, shown); }
 
 void FocusMainWindow() { fw::Focus(kMainWindow); }
 
@@ -136,18 +136,18 @@ void ShowTitleOsd() {
 // ---- The sequences ----
 
 void OpenMediaFile(const fw::Event&) {
-  fw::SetText(kMainWindow, kMainCommonDialog2, fw::prop::DialogFilter, MediaFilter());
-  if (fw::ShowFileDialog(kMainWindow, kMainCommonDialog2) != 1) return;
-  PlayFile(fw::GetText(kMainWindow, kMainCommonDialog2, fw::prop::DialogFileName));
+  fw::SetText(kMainWindow, kMainMediaFileDialog, fw::prop::DialogFilter, MediaFilter());
+  if (fw::ShowFileDialog(kMainWindow, kMainMediaFileDialog) != 1) return;
+  PlayFile(fw::GetText(kMainWindow, kMainMediaFileDialog, fw::prop::DialogFileName));
 }
 
 void PlayDroppedFile(const fw::Event& e) {
-  fw::SetText(kMainWindow, kMainEditBox7, e.text);
-  PlayFile(fw::GetText(kMainWindow, kMainEditBox7));
+  fw::SetText(kMainWindow, kMainDroppedPathBox, e.text);
+  PlayFile(fw::GetText(kMainWindow, kMainDroppedPathBox));
 }
 
 void PlayEnteredUrl(const fw::Event&) {
-  const std::string address = fw::GetText(kOpenUrlWindow, kOpenUrlEditBox1);
+  const std::string address = fw::GetText(kOpenUrlWindow, kOpenUrlAddressBox);
   WriteCodecFolderSetting();
   GiveEngineItsLogo();
   WriteCookieSetting();
@@ -161,21 +161,21 @@ void PlayEnteredUrl(const fw::Event&) {
   fw::Wait(kSettleAfterOpenMs);
 }
 
-void PlayLocalItem(const fw::Event&) { PlayListRow(kPlayListPanelQueueList2); }
+void PlayLocalItem(const fw::Event&) { PlayListRow(kPlayListPanelLocalList); }
 
-void PlayDownloadedItem(const fw::Event&) { PlayListRow(kPlayListPanelQueueList1); }
+void PlayDownloadedItem(const fw::Event&) { PlayListRow(kPlayListPanelDownloadedList); }
 
 void OpenAnyFile(const fw::Event&) {
-  fw::ShowFileDialog(kMainWindow, kMainCommonDialog1);
-  const std::string path = fw::GetText(kMainWindow, kMainCommonDialog1, fw::prop::DialogFileName);
+  fw::ShowFileDialog(kMainWindow, kMainAllFilesDialog);
+  const std::string path = fw::GetText(kMainWindow, kMainAllFilesDialog, fw::prop::DialogFileName);
   if (!path.empty()) PlayChosenFile(path);
-  fw::SetText(kMainWindow, kMainCommonDialog1, fw::prop::DialogFileName, "");
+  fw::SetText(kMainWindow, kMainAllFilesDialog, fw::prop::DialogFileName, "");
 }
 
 void PlayChosenFile(const std::string& path) {
   ShowEngineControl();
   OpenInEngine(path);
-  fw::SetVisible(kMainWindow, kMainTransparentLabel1, true);
+  fw::SetVisible(kMainWindow, kMainVideoOverlay, true);
 }
 
 }  // namespace player

@@ -16,16 +16,16 @@ namespace player {
 
 namespace {
 
-constexpr fw::ControlId kBtList = kPlayListPanelQueueList;           // 播放队列列表框
-constexpr fw::ControlId kLocalList = kPlayListPanelQueueList2;       // 播放队列列表框2
-constexpr fw::ControlId kDownloadedList = kPlayListPanelQueueList1;  // 播放队列列表框1
+constexpr fw::ControlId kBtList = kPlayListPanelBtList;           // 播放队列列表框
+constexpr fw::ControlId kLocalList = kPlayListPanelLocalList;       // 播放队列列表框2
+constexpr fw::ControlId kDownloadedList = kPlayListPanelDownloadedList;  // 播放队列列表框1
 
 void ShowList(fw::ControlId list, bool shown) { fw::SetVisible(kPlayListPanel, list, shown); }
 
 // What filling a list leaves behind: the engine in place of the idle picture, the open menu hidden.
 void ShowEngineInsteadOfIdleScreen() {
-  fw::SetVisible(kMainWindow, kMainLogoPicture, false);
-  fw::SetVisible(kMainWindow, kMainPlayer1, true);
+  fw::SetVisible(kMainWindow, kMainIdleScreen, false);
+  fw::SetVisible(kMainWindow, kMainEngine, true);
   fw::SetVisible(kOpenMenuPanel, kOpenMenuPanelObject, false);
 }
 
@@ -70,9 +70,9 @@ void ShowDownloadedList(const fw::Event&) {
     fw::ProcessPendingMessages();
   }
   ShowList(kDownloadedList, true);
-  fw::SetVisible(kControlBar, kControlBarVolumeButton4, false);
+  fw::SetVisible(kControlBar, kControlBarDownloadButton, false);
   ShowEngineInsteadOfIdleScreen();
-  fw::SetVisible(kControlBar, kControlBarVolumeButton4, false);
+  fw::SetVisible(kControlBar, kControlBarDownloadButton, false);
 }
 
 // Appends the files of one folder, pattern by pattern; a file is listed under the pattern its
@@ -88,7 +88,7 @@ void AddFolderMedia(const std::string& folder, const std::vector<std::string>& p
     fw::ProcessPendingMessages();
   }
   ShowEngineInsteadOfIdleScreen();
-  fw::SetVisible(kControlBar, kControlBarVolumeButton4, false);
+  fw::SetVisible(kControlBar, kControlBarDownloadButton, false);
   ShowList(kLocalList, true);
   fw::Focus(kMainWindow);
 }

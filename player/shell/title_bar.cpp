@@ -101,16 +101,16 @@ void TitleBarButtonCallback(int number) { OnTitleBarButton(number); }
 void OnTitleBarCreated(const fw::Event&) {
   LoadMainWindowBackground();
   CentreOverMainWindow();
-  TitleBarButtons->Init(kTitleBar, kTitleBarSurface1, kTitleBar, kTitleBarSprite1, TitleBarButtonCallback);
+  TitleBarButtons->Init(kTitleBar, kTitleBarSurface, kTitleBar, kTitleBarSpriteTemplate, TitleBarButtonCallback);
   AddButtons();
-  fw::CreateSprite(kTitleBar, kTitleBarSurface1, kTitleBar, kTitleBarSprite2, kEmblemLeft, kEmblemTop, true);
+  fw::CreateSprite(kTitleBar, kTitleBarSurface, kTitleBar, kTitleBarEmblem, kEmblemLeft, kEmblemTop, true);
   fw::SetWindowAlpha(kTitleBar, kBarAlpha);
 }
 
 void OnTitleBarResized(const fw::Event&) {
   const TitleBarLayout layout = LayoutTitleBar(fw::GetProperty(kTitleBar, kTitleBarObject, fw::prop::Width));
-  fw::SetProperty(kTitleBar, kTitleBarLabel1, fw::prop::Width, layout.lineWidth);
-  fw::SetProperty(kTitleBar, kTitleBarSurface1, fw::prop::Width, layout.surfaceWidth);
+  fw::SetProperty(kTitleBar, kTitleBarLine, fw::prop::Width, layout.lineWidth);
+  fw::SetProperty(kTitleBar, kTitleBarSurface, fw::prop::Width, layout.surfaceWidth);
   TitleBarButtons->SetLeft(kCloseButton, layout.closeButtonLeft);
   for (int button : {kMaximiseButton, kRestoreButton, kMinimiseButton})
     TitleBarButtons->SetLeft(button, layout.otherButtonsLeft);

@@ -43,10 +43,10 @@ class CloudPlayTest : public ::testing::Test {
   }
   void SetUp() override {
     if (!services.Available()) GTEST_SKIP() << "run through tests/fakes/online_services.py run";
-    if (fw::RowCount(kPlayListPanel, kPlayListPanelQueueList) != 5) {
-      fw::SetText(kTorrentWindow, kTorrentEditBox1, kFixtureMagnet);
-      fw::RaiseEvent(kTorrentWindow, kTorrentButton1, fw::ev::Clicked);
-      ASSERT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelQueueList));
+    if (fw::RowCount(kPlayListPanel, kPlayListPanelBtList) != 5) {
+      fw::SetText(kTorrentWindow, kTorrentMagnetLinkBox, kFixtureMagnet);
+      fw::RaiseEvent(kTorrentWindow, kTorrentPlayMagnetButton, fw::ev::Clicked);
+      ASSERT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
     }
     ASSERT_TRUE(services.Clear());
     answerer.Forget();
@@ -56,10 +56,10 @@ class CloudPlayTest : public ::testing::Test {
   }
 
   void ChooseRow(int row) {
-    fw::SetProperty(kPlayListPanel, kPlayListPanelQueueList, fw::prop::CurrentRow, row);
+    fw::SetProperty(kPlayListPanel, kPlayListPanelBtList, fw::prop::CurrentRow, row);
     fw::Event chosen;
     chosen.values[0] = row;
-    fw::RaiseEvent(kPlayListPanel, kPlayListPanelQueueList, fw::ev::RowChosen, chosen);
+    fw::RaiseEvent(kPlayListPanel, kPlayListPanelBtList, fw::ev::RowChosen, chosen);
   }
   static std::string StorageBase(int n) {
     return online::NthLine(online::CurrentOnlineSettings().StorageServers, n);
@@ -90,7 +90,7 @@ class CloudPlayTest : public ::testing::Test {
     for (const DialogAnswerer::Box& box : answerer.Boxes()) texts.push_back(box.text);
     return texts;
   }
-  void ClickDownload() { fw::RaiseEvent(kControlBar, kControlBarVolumeButton4, fw::ev::Clicked); }
+  void ClickDownload() { fw::RaiseEvent(kControlBar, kControlBarDownloadButton, fw::ev::Clicked); }
   static std::string DownloadPath(const std::string& name) { return fw::ProgramFolder() + "\\下载目录\\" + name; }
 
   onlinetest::Services services;
@@ -127,8 +127,8 @@ TEST_F(CloudPlayTest, PlayingARowProbesTheServersInOrderAndPlaysFromTheFirstWith
   }
   const std::string played = StorageBase(3) + OwnRequests(3)[0].target;
   EXPECT_EQ(played, CloudPlayUrl);
-  EXPECT_EQ(played, fw::GetText(kMainWindow, kMainEditBox5));
-  EXPECT_EQ("第01集.avi", fw::GetText(kMainWindow, kMainEditBox4));
+  EXPECT_EQ(played, fw::GetText(kMainWindow, kMainAddressBox));
+  EXPECT_EQ("第01集.avi", fw::GetText(kMainWindow, kMainTitleBox));
 
   // The engine plays the clip from that server, sending the cookie itself.
   engine::IMediaEngine* engine = MediaEngine();
@@ -144,11 +144,11 @@ TEST_F(CloudPlayTest, PlayingARowProbesTheServersInOrderAndPlaysFromTheFirstWith
     }
   EXPECT_GT(engineRequests, 0);
 
-  EXPECT_EQ("播放", fw::GetText(kControlBar, kControlBarEditBox1));
-  EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarVolumeButton4));
+  EXPECT_EQ("播放", fw::GetText(kControlBar, kControlBarStateBox));
+  EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarDownloadButton));
   EXPECT_FALSE(fw::IsVisible(kPlayListPanel, kPlayListPanelObject));
-  EXPECT_TRUE(fw::IsVisible(kMainWindow, kMainPlayer1));
-  EXPECT_FALSE(fw::IsVisible(kMainWindow, kMainLogoPicture));
+  EXPECT_TRUE(fw::IsVisible(kMainWindow, kMainEngine));
+  EXPECT_FALSE(fw::IsVisible(kMainWindow, kMainIdleScreen));
   EXPECT_TRUE(answerer.Boxes().empty());
 }
 
@@ -162,10 +162,10 @@ TEST_F(CloudPlayTest, FortyZerosFromTheShareServiceShowTheMessageAndProbeNothing
 }
 
 TEST_F(CloudPlayTest, AFileNoServerHoldsIsProbedOnEveryServerOnce) {
-  fw::SetText(kMainWindow, kMainEditBox5, "earlier address");
+  fw::SetText(kMainWindow, kMainAddressBox, "earlier address");
   ChooseRow(kHeldByNone);
   for (int n = 1; n <= 22; ++n) EXPECT_EQ(1u, OwnRequests(n).size()) << n;
-  EXPECT_EQ("earlier address", fw::GetText(kMainWindow, kMainEditBox5));
+  EXPECT_EQ("earlier address", fw::GetText(kMainWindow, kMainAddressBox));
   EXPECT_TRUE(answerer.Boxes().empty());
 }
 
@@ -185,21 +185,21 @@ TEST_F(CloudPlayTest, PreviousAndNextMoveThroughTheList) {
     int rowAfter;
     const char* title;  // nullptr: no row is left, the player asks for a video
   } steps[] = {
-      {"next from the first", 0, kControlBarVolumeButton2, 1, "第02集.avi"},
-      {"previous from the second", 1, kControlBarVolumeButton5, 0, "第01集.avi"},
-      {"previous from the first", 0, kControlBarVolumeButton5, -1, nullptr},
-      {"next from the last", 4, kControlBarVolumeButton2, -1, nullptr},
+      {"next from the first", 0, kControlBarNextButton, 1, "第02集.avi"},
+      {"previous from the second", 1, kControlBarPreviousButton, 0, "第01集.avi"},
+      {"previous from the first", 0, kControlBarPreviousButton, -1, nullptr},
+      {"next from the last", 4, kControlBarNextButton, -1, nullptr},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     ASSERT_TRUE(services.Clear());
     answerer.Forget();
-    fw::SetText(kMainWindow, kMainEditBox4, "");
-    fw::SetProperty(kPlayListPanel, kPlayListPanelQueueList, fw::prop::CurrentRow, step.startRow);
+    fw::SetText(kMainWindow, kMainTitleBox, "");
+    fw::SetProperty(kPlayListPanel, kPlayListPanelBtList, fw::prop::CurrentRow, step.startRow);
     fw::RaiseEvent(kControlBar, step.button, fw::ev::Clicked);
-    EXPECT_EQ(step.rowAfter, fw::GetProperty(kPlayListPanel, kPlayListPanelQueueList, fw::prop::CurrentRow));
+    EXPECT_EQ(step.rowAfter, fw::GetProperty(kPlayListPanel, kPlayListPanelBtList, fw::prop::CurrentRow));
     if (step.title) {
-      EXPECT_EQ(step.title, fw::GetText(kMainWindow, kMainEditBox4));
+      EXPECT_EQ(step.title, fw::GetText(kMainWindow, kMainTitleBox));
       EXPECT_EQ(1u, services.Log("share").size());
       EXPECT_TRUE(answerer.Boxes().empty());
     } else {
@@ -217,15 +217,15 @@ TEST_F(CloudPlayTest, DownloadFreshThenInterruptedAndResumed) {
   DeleteFileA(target.c_str());
   DeleteFileA((target + ".tmp").c_str());
   ChooseRow(kHeldByServer3);
-  ASSERT_EQ("第01集.avi", fw::GetText(kMainWindow, kMainEditBox4));
+  ASSERT_EQ("第01集.avi", fw::GetText(kMainWindow, kMainTitleBox));
 
   ClickDownload();
   EXPECT_EQ((std::vector<std::string>{kDownloadFolderNotice, kDownloadDone}), BoxTexts());
   EXPECT_TRUE(testsupport::ReadWholeFile(target) == clip);
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((target + ".tmp").c_str()));
-  EXPECT_EQ(0, fw::GetProperty(kControlBar, kControlBarProgressBar1, fw::prop::ProgressPosition));
-  EXPECT_FALSE(fw::IsVisible(kControlBar, kControlBarProgressBar1));
-  EXPECT_FALSE(fw::IsVisible(kControlBar, kControlBarVolumeButton4));
+  EXPECT_EQ(0, fw::GetProperty(kControlBar, kControlBarDownloadProgress, fw::prop::ProgressPosition));
+  EXPECT_FALSE(fw::IsVisible(kControlBar, kControlBarDownloadProgress));
+  EXPECT_FALSE(fw::IsVisible(kControlBar, kControlBarDownloadButton));
   std::vector<LoggedRequest> own = OwnRequests(3);
   ASSERT_FALSE(own.empty());
   EXPECT_EQ("", own.back().range);
@@ -233,7 +233,7 @@ TEST_F(CloudPlayTest, DownloadFreshThenInterruptedAndResumed) {
 
   // The connection breaks half way: the partial file stays, the bar shows how far it got.
   ASSERT_TRUE(DeleteFileA(target.c_str()));
-  fw::SetVisible(kControlBar, kControlBarVolumeButton4, true);
+  fw::SetVisible(kControlBar, kControlBarDownloadButton, true);
   ASSERT_TRUE(services.Clear());
   answerer.Forget();
   ASSERT_TRUE(services.Fault("storage3", "reset_after", 250000, kDownloaderAgent));
@@ -244,9 +244,9 @@ TEST_F(CloudPlayTest, DownloadFreshThenInterruptedAndResumed) {
   ASSERT_LT(partial.size(), clip.size());
   EXPECT_TRUE(partial == clip.substr(0, partial.size()));
   EXPECT_EQ(int(double(partial.size()) / double(clip.size()) * 100),
-            fw::GetProperty(kControlBar, kControlBarProgressBar1, fw::prop::ProgressPosition));
-  EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarProgressBar1));
-  EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarVolumeButton4));
+            fw::GetProperty(kControlBar, kControlBarDownloadProgress, fw::prop::ProgressPosition));
+  EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarDownloadProgress));
+  EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarDownloadButton));
 
   // The next click continues from the partial file's size.
   ASSERT_TRUE(services.Clear());
@@ -265,7 +265,7 @@ TEST_F(CloudPlayTest, DownloadRefusedOrAnsweredWithoutTheRange) {
   DeleteFileA(target.c_str());
   DeleteFileA((target + ".tmp").c_str());
   ChooseRow(kHeldByServer1);
-  ASSERT_EQ("第02集.avi", fw::GetText(kMainWindow, kMainEditBox4));
+  ASSERT_EQ("第02集.avi", fw::GetText(kMainWindow, kMainTitleBox));
 
   // A 404 creates no partial file.
   ASSERT_TRUE(services.Fault("storage1", "status", 404, kDownloaderAgent));
@@ -289,7 +289,7 @@ TEST_F(CloudPlayTest, HostileFileNameIsSavedAsAPlainNameInTheDownloadFolder) {
   const std::string outside = fw::ProgramFolder() + "\\..\\..\\危险.avi";
   DeleteFileA(target.c_str());
   ChooseRow(kHostileName);
-  ASSERT_EQ("..\\..\\危险.avi", fw::GetText(kMainWindow, kMainEditBox4));
+  ASSERT_EQ("..\\..\\危险.avi", fw::GetText(kMainWindow, kMainTitleBox));
   ClickDownload();
   EXPECT_EQ((std::vector<std::string>{kDownloadFolderNotice, kDownloadDone}), BoxTexts());
   EXPECT_TRUE(testsupport::ReadWholeFile(target) == onlinetest::ClipBytes());

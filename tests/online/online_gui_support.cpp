@@ -22,9 +22,9 @@ namespace {
 
 void CreatedWithoutUpdateCheck(const fw::Event&) {
   EngineWindowId = kMainWindow;
-  EngineControlId = kMainPlayer1;
+  EngineControlId = kMainEngine;
   ColorSourceWindowId = kMainWindow;
-  ColorSourceLabelId = kMainButtonLabel;
+  ColorSourceLabelId = kMainGradientColorLabel;
   const fw::WindowDef* const windows[] = {&kControlBarDef,   &kTitleBarDef,     &kPlayListPanelDef,
                                           &kOpenUrlWindowDef, &kTorrentWindowDef, &kOpenMenuPanelDef,
                                           &kSearchWindowDef,  &kMessageOwnerWindowDef};

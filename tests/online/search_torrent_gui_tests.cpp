@@ -47,9 +47,9 @@ class SearchAndTorrentTest : public ::testing::Test {
 
   // Types the keyword and clicks 搜索 with real input.
   void Search(const std::string& keyword, const std::string& pages = "2") {
-    fw::SetText(kSearchWindow, kSearchEditBox1, keyword);
-    fw::SetText(kSearchWindow, kSearchEditBox2, pages);
-    HWND button = fw::ControlHandle(kSearchWindow, kSearchButton1);
+    fw::SetText(kSearchWindow, kSearchKeywordBox, keyword);
+    fw::SetText(kSearchWindow, kSearchPageCountBox, pages);
+    HWND button = fw::ControlHandle(kSearchWindow, kSearchStartButton);
     guidriver::BringToFront(fw::WindowHandle(kSearchWindow));
     guidriver::Click(button);
   }
@@ -58,19 +58,19 @@ class SearchAndTorrentTest : public ::testing::Test {
     for (const LoggedRequest& r : services.Log(server)) targets.push_back(r.method + " " + r.target);
     return targets;
   }
-  bool ListEnabled() { return fw::GetProperty(kSearchWindow, kSearchSuperList1, fw::prop::Disabled) == 0; }
+  bool ListEnabled() { return fw::GetProperty(kSearchWindow, kSearchResultList, fw::prop::Disabled) == 0; }
 
   void ExpectFixtureFilesListed() {
-    ASSERT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelQueueList));
-    ASSERT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelSuperList2));
+    ASSERT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
+    ASSERT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelBtIndexList));
     for (int row = 0; row < 5; ++row) {
       SCOPED_TRACE(row);
-      EXPECT_EQ(kFixtureFiles[row].name, fw::GetCell(kPlayListPanel, kPlayListPanelQueueList, row, 0));
-      EXPECT_EQ(kFixtureFiles[row].size, fw::GetCell(kPlayListPanel, kPlayListPanelQueueList, row, 1));
-      EXPECT_EQ(kFixtureFiles[row].index, fw::GetCell(kPlayListPanel, kPlayListPanelSuperList2, row, 0));
+      EXPECT_EQ(kFixtureFiles[row].name, fw::GetCell(kPlayListPanel, kPlayListPanelBtList, row, 0));
+      EXPECT_EQ(kFixtureFiles[row].size, fw::GetCell(kPlayListPanel, kPlayListPanelBtList, row, 1));
+      EXPECT_EQ(kFixtureFiles[row].index, fw::GetCell(kPlayListPanel, kPlayListPanelBtIndexList, row, 0));
     }
-    EXPECT_TRUE(fw::IsVisible(kMainWindow, kMainPlayer1));
-    EXPECT_FALSE(fw::IsVisible(kMainWindow, kMainLogoPicture));
+    EXPECT_TRUE(fw::IsVisible(kMainWindow, kMainEngine));
+    EXPECT_FALSE(fw::IsVisible(kMainWindow, kMainIdleScreen));
   }
 
   onlinetest::Services services;
@@ -98,37 +98,37 @@ TEST_F(SearchAndTorrentTest, ThreePagesOfTenRowsAreListedAndSummed) {
                                       std::string("POST ") + kKeywordPath + "/2.html",
                                       std::string("POST ") + kKeywordPath + "/3.html"}),
             Targets("search"));
-  ASSERT_EQ(30, fw::RowCount(kSearchWindow, kSearchSuperList1));
+  ASSERT_EQ(30, fw::RowCount(kSearchWindow, kSearchResultList));
   for (int row = 0; row < 30; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(std::to_string(row), fw::GetCell(kSearchWindow, kSearchSuperList1, row, 0));
-    const std::string title = fw::GetCell(kSearchWindow, kSearchSuperList1, row, 1);
+    EXPECT_EQ(std::to_string(row), fw::GetCell(kSearchWindow, kSearchResultList, row, 0));
+    const std::string title = fw::GetCell(kSearchWindow, kSearchResultList, row, 1);
     EXPECT_EQ(ExpectedTitle(row), title);
     EXPECT_EQ(std::string::npos, title.find("span"));
-    EXPECT_EQ(0u, fw::GetCell(kSearchWindow, kSearchSuperList1, row, 2).find("magnet:?xt=urn:btih:"));
-    EXPECT_EQ(60u, fw::GetCell(kSearchWindow, kSearchSuperList1, row, 2).size());
-    EXPECT_EQ("左键开始播放", fw::GetCell(kSearchWindow, kSearchSuperList1, row, 3));
-    EXPECT_EQ("右键复制链接", fw::GetCell(kSearchWindow, kSearchSuperList1, row, 4));
+    EXPECT_EQ(0u, fw::GetCell(kSearchWindow, kSearchResultList, row, 2).find("magnet:?xt=urn:btih:"));
+    EXPECT_EQ(60u, fw::GetCell(kSearchWindow, kSearchResultList, row, 2).size());
+    EXPECT_EQ("左键开始播放", fw::GetCell(kSearchWindow, kSearchResultList, row, 3));
+    EXPECT_EQ("右键复制链接", fw::GetCell(kSearchWindow, kSearchResultList, row, 4));
   }
-  EXPECT_EQ(kFixtureMagnet, fw::GetCell(kSearchWindow, kSearchSuperList1, 0, 2));
-  EXPECT_EQ("共找到 30 个内容。", fw::GetText(kSearchWindow, kSearchLabel7));
+  EXPECT_EQ(kFixtureMagnet, fw::GetCell(kSearchWindow, kSearchResultList, 0, 2));
+  EXPECT_EQ("共找到 30 个内容。", fw::GetText(kSearchWindow, kSearchSummaryLabel));
   // The list is enabled once the completion box is closed.
   EXPECT_TRUE(guidriver::WaitFor([this] { return ListEnabled(); }, 5000));
 
   // A right click copies the chosen row's link.
-  fw::SetProperty(kSearchWindow, kSearchSuperList1, fw::prop::CurrentRow, 4);
+  fw::SetProperty(kSearchWindow, kSearchResultList, fw::prop::CurrentRow, 4);
   fw::Event right;
   right.values[0] = 4;
-  fw::RaiseEvent(kSearchWindow, kSearchSuperList1, fw::ev::RowRightClicked, right);
-  EXPECT_EQ(fw::GetCell(kSearchWindow, kSearchSuperList1, 4, 2), fw::GetClipboardText());
+  fw::RaiseEvent(kSearchWindow, kSearchResultList, fw::ev::RowRightClicked, right);
+  EXPECT_EQ(fw::GetCell(kSearchWindow, kSearchResultList, 4, 2), fw::GetClipboardText());
 
   // Choosing row 0 hands its link to the BT list and closes the window.
-  fw::SetProperty(kSearchWindow, kSearchSuperList1, fw::prop::CurrentRow, 0);
+  fw::SetProperty(kSearchWindow, kSearchResultList, fw::prop::CurrentRow, 0);
   fw::Event chosen;
-  fw::RaiseEvent(kSearchWindow, kSearchSuperList1, fw::ev::RowChosen, chosen);
-  EXPECT_EQ(kFixtureMagnet, fw::GetText(kMainWindow, kMainEditBox1));
+  fw::RaiseEvent(kSearchWindow, kSearchResultList, fw::ev::RowChosen, chosen);
+  EXPECT_EQ(kFixtureMagnet, fw::GetText(kMainWindow, kMainMagnetLinkBox));
   EXPECT_FALSE(fw::IsVisible(kSearchWindow, kSearchWindowObject));
-  EXPECT_FALSE(fw::IsVisible(kPlayListPanel, kPlayListPanelQueueList1));
+  EXPECT_FALSE(fw::IsVisible(kPlayListPanel, kPlayListPanelDownloadedList));
   ExpectFixtureFilesListed();
   EXPECT_EQ(std::vector<std::string>{"GET /req_subBT/info_hash/a59ff64122f4ec03e0a71fd1d0656b37ab7a1f88/req_num/1000/"
                                      "req_offset/0"},
@@ -138,7 +138,7 @@ TEST_F(SearchAndTorrentTest, ThreePagesOfTenRowsAreListedAndSummed) {
 TEST_F(SearchAndTorrentTest, PlaceholderAndEmptyKeywordsMakeNoRequest) {
   Search("Vantiro云点播--By:Kessamir");
   guidriver::Settle(500);
-  EXPECT_EQ("", fw::GetText(kSearchWindow, kSearchEditBox1));
+  EXPECT_EQ("", fw::GetText(kSearchWindow, kSearchKeywordBox));
   EXPECT_FALSE(ListEnabled());
   EXPECT_TRUE(answerer.Boxes().empty());
 
@@ -152,8 +152,8 @@ TEST_F(SearchAndTorrentTest, PlaceholderAndEmptyKeywordsMakeNoRequest) {
 }
 
 TEST_F(SearchAndTorrentTest, NoResultReplyShowsItsMessageAndFetchesNoPage) {
-  fw::DeleteAllRows(kSearchWindow, kSearchSuperList1);
-  fw::AddRow(kSearchWindow, kSearchSuperList1, {"0", "earlier", "magnet:?xt=urn:btih:1", "", ""});
+  fw::DeleteAllRows(kSearchWindow, kSearchResultList);
+  fw::AddRow(kSearchWindow, kSearchResultList, {"0", "earlier", "magnet:?xt=urn:btih:1", "", ""});
   Search("无此资源");
   ASSERT_TRUE(answerer.WaitForBoxes(1, 10000));
   EXPECT_EQ("尊敬的用户：", answerer.Boxes()[0].caption);
@@ -161,26 +161,26 @@ TEST_F(SearchAndTorrentTest, NoResultReplyShowsItsMessageAndFetchesNoPage) {
   guidriver::Settle(300);
   EXPECT_EQ(std::vector<std::string>{"GET /list/%E6%97%A0%E6%AD%A4%E8%B5%84%E6%BA%90"}, Targets("search"));
   // The list keeps its earlier rows, disabled.
-  EXPECT_EQ(1, fw::RowCount(kSearchWindow, kSearchSuperList1));
+  EXPECT_EQ(1, fw::RowCount(kSearchWindow, kSearchResultList));
   EXPECT_FALSE(ListEnabled());
 }
 
 TEST_F(SearchAndTorrentTest, TorrentFileGivesItsMagnetLinkAndFillsTheBtList) {
-  fw::DeleteAllRows(kPlayListPanel, kPlayListPanelQueueList);
+  fw::DeleteAllRows(kPlayListPanel, kPlayListPanelBtList);
   fw::SetVisible(kTorrentWindow, kTorrentWindowObject, true);
   answerer.QueueFileAnswer(testsupport::SourcePath("tests/online/fixtures/multi.torrent"));
-  fw::RaiseEvent(kTorrentWindow, kTorrentButton2, fw::ev::Clicked);
-  EXPECT_EQ(kFixtureMagnet, fw::GetText(kTorrentWindow, kTorrentEditBox1));
-  EXPECT_EQ(kFixtureMagnet, fw::GetText(kMainWindow, kMainEditBox1));
-  EXPECT_EQ("文件信息处理完成!", fw::GetText(kTorrentWindow, kTorrentLabel1));
+  fw::RaiseEvent(kTorrentWindow, kTorrentPlayFileButton, fw::ev::Clicked);
+  EXPECT_EQ(kFixtureMagnet, fw::GetText(kTorrentWindow, kTorrentMagnetLinkBox));
+  EXPECT_EQ(kFixtureMagnet, fw::GetText(kMainWindow, kMainMagnetLinkBox));
+  EXPECT_EQ("文件信息处理完成!", fw::GetText(kTorrentWindow, kTorrentStatusLabel));
   EXPECT_FALSE(fw::IsVisible(kTorrentWindow, kTorrentWindowObject));
   ExpectFixtureFilesListed();
 
   // Cancelling the dialog the next time empties the link and leaves the lists.
   answerer.QueueFileAnswer("");
-  fw::RaiseEvent(kTorrentWindow, kTorrentButton2, fw::ev::Clicked);
-  EXPECT_EQ("", fw::GetText(kTorrentWindow, kTorrentEditBox1));
-  EXPECT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelQueueList));
+  fw::RaiseEvent(kTorrentWindow, kTorrentPlayFileButton, fw::ev::Clicked);
+  EXPECT_EQ("", fw::GetText(kTorrentWindow, kTorrentMagnetLinkBox));
+  EXPECT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
   EXPECT_TRUE(answerer.Boxes().empty());
 }
 
@@ -189,28 +189,28 @@ TEST_F(SearchAndTorrentTest, PartialTorrentFileChangesNothing) {
   const std::string whole = testsupport::ReadWholeFile(testsupport::SourcePath("tests/online/fixtures/single.torrent"));
   const std::string path = folder + "\\cut.torrent";
   ASSERT_TRUE(testsupport::WriteWholeFile(path, whole.substr(0, whole.size() / 2)));
-  fw::SetText(kTorrentWindow, kTorrentEditBox1, "magnet:?xt=urn:btih:earlier");
-  fw::SetText(kMainWindow, kMainEditBox1, "magnet:?xt=urn:btih:current");
+  fw::SetText(kTorrentWindow, kTorrentMagnetLinkBox, "magnet:?xt=urn:btih:earlier");
+  fw::SetText(kMainWindow, kMainMagnetLinkBox, "magnet:?xt=urn:btih:current");
   answerer.QueueFileAnswer(path);
-  fw::RaiseEvent(kTorrentWindow, kTorrentButton2, fw::ev::Clicked);
+  fw::RaiseEvent(kTorrentWindow, kTorrentPlayFileButton, fw::ev::Clicked);
   ASSERT_TRUE(answerer.WaitForBoxes(1, 5000));
   EXPECT_EQ("无法读取该种子文件，文件已损坏或不完整！", answerer.Boxes()[0].text);
-  EXPECT_EQ("magnet:?xt=urn:btih:earlier", fw::GetText(kTorrentWindow, kTorrentEditBox1));
-  EXPECT_EQ("magnet:?xt=urn:btih:current", fw::GetText(kMainWindow, kMainEditBox1));
+  EXPECT_EQ("magnet:?xt=urn:btih:earlier", fw::GetText(kTorrentWindow, kTorrentMagnetLinkBox));
+  EXPECT_EQ("magnet:?xt=urn:btih:current", fw::GetText(kMainWindow, kMainMagnetLinkBox));
   EXPECT_TRUE(Targets("info").empty());
   testsupport::RemoveFolderTree(folder);
 }
 
 TEST_F(SearchAndTorrentTest, TypedMagnetLinkOfAnUnknownTorrentEmptiesTheLists) {
   fw::SetVisible(kTorrentWindow, kTorrentWindowObject, true);
-  fw::SetText(kTorrentWindow, kTorrentEditBox1, "MAGNET:?XT=URN:BTIH:0123456789abcdef0123456789abcdef01234567");
-  fw::RaiseEvent(kTorrentWindow, kTorrentButton1, fw::ev::Clicked);
+  fw::SetText(kTorrentWindow, kTorrentMagnetLinkBox, "MAGNET:?XT=URN:BTIH:0123456789abcdef0123456789abcdef01234567");
+  fw::RaiseEvent(kTorrentWindow, kTorrentPlayMagnetButton, fw::ev::Clicked);
   EXPECT_EQ(std::vector<std::string>{"GET /req_subBT/info_hash/0123456789abcdef0123456789abcdef01234567/req_num/"
                                      "1000/req_offset/0"},
             Targets("info"));
-  EXPECT_EQ(0, fw::RowCount(kPlayListPanel, kPlayListPanelQueueList));
-  EXPECT_EQ(0, fw::RowCount(kPlayListPanel, kPlayListPanelSuperList2));
-  EXPECT_EQ("文件信息处理完成!", fw::GetText(kTorrentWindow, kTorrentLabel1));
+  EXPECT_EQ(0, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
+  EXPECT_EQ(0, fw::RowCount(kPlayListPanel, kPlayListPanelBtIndexList));
+  EXPECT_EQ("文件信息处理完成!", fw::GetText(kTorrentWindow, kTorrentStatusLabel));
   EXPECT_FALSE(fw::IsVisible(kTorrentWindow, kTorrentWindowObject));
 }
 

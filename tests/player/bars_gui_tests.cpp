@@ -34,9 +34,9 @@ constexpr int kPlayListWidth = 228;
 
 engine::IMediaEngine* Engine() { return MediaEngine(); }
 HWND MainHwnd() { return fw::WindowHandle(kMainWindow); }
-HWND ControlBarSurface() { return fw::ControlHandle(kControlBar, kControlBarSurface2); }
-HWND SeekSurface() { return fw::ControlHandle(kControlBar, kControlBarSurface1); }
-HWND TitleSurface() { return fw::ControlHandle(kTitleBar, kTitleBarSurface1); }
+HWND ControlBarSurface() { return fw::ControlHandle(kControlBar, kControlBarButtonSurface); }
+HWND SeekSurface() { return fw::ControlHandle(kControlBar, kControlBarSeekSurface); }
+HWND TitleSurface() { return fw::ControlHandle(kTitleBar, kTitleBarSurface); }
 
 RECT RectOf(HWND hwnd) {
   RECT r{};
@@ -55,7 +55,7 @@ RECT ControlRect(fw::WindowId window, fw::ControlId control) {
 
 int EngineState() { return Engine() ? Engine()->GetState() : -1; }
 std::string OsdText() { return Engine() ? Engine()->GetConfig(engine::kSettingOsdText) : std::string(); }
-std::string StateBox() { return fw::GetText(kControlBar, kControlBarEditBox1); }
+std::string StateBox() { return fw::GetText(kControlBar, kControlBarStateBox); }
 
 bool WaitFor(std::function<bool()> pred, DWORD ms = 3000) { return guidriver::WaitFor(pred, ms); }
 void Pump(DWORD ms) { guidriver::Settle(ms); }
@@ -163,10 +163,10 @@ class PlayerBars : public ::testing::Test {
   // The steps of the open sequence the bars rely on: the engine shown and playing the clip, the
   // idle picture hidden, the state box "播放".
   static void OpenClip() {
-    fw::SetVisible(kMainWindow, kMainLogoPicture, false);
-    fw::SetVisible(kMainWindow, kMainPlayer1, true);
+    fw::SetVisible(kMainWindow, kMainIdleScreen, false);
+    fw::SetVisible(kMainWindow, kMainEngine, true);
     Engine()->Open(testsupport::BuildPath("tests/player/bars_clip.avi"));
-    fw::SetText(kControlBar, kControlBarEditBox1, "播放");
+    fw::SetText(kControlBar, kControlBarStateBox, "播放");
     ASSERT_TRUE(WaitFor([] { return EngineState() == engine::kStatePlaying && Engine()->GetDuration() > 0; }, 8000))
         << "the clip does not play";
     // The seek bar learns the duration at the next tick of the progress timer.
@@ -251,12 +251,12 @@ TEST_F(PlayerBars, PlayListButtonTogglesThePanelAndSearchButtonShowsTheNoticeFir
 TEST_F(PlayerBars, TimeLabelFollowsEachSecond) {
   OpenClip();
   const std::string duration = FormatPlayTime(Engine()->GetDuration());
-  ASSERT_TRUE(WaitFor([] { return fw::GetText(kControlBar, kControlBarTransparentLabel1).rfind("0:0:0\\", 0) == 0 ||
-                                  fw::GetText(kControlBar, kControlBarTransparentLabel1).rfind("0:0:1\\", 0) == 0; }));
+  ASSERT_TRUE(WaitFor([] { return fw::GetText(kControlBar, kControlBarTimeLabel).rfind("0:0:0\\", 0) == 0 ||
+                                  fw::GetText(kControlBar, kControlBarTimeLabel).rfind("0:0:1\\", 0) == 0; }));
   std::vector<std::string> seen;
   const DWORD start = GetTickCount();
   while (GetTickCount() - start < 3600) {
-    std::string text = fw::GetText(kControlBar, kControlBarTransparentLabel1);
+    std::string text = fw::GetText(kControlBar, kControlBarTimeLabel);
     if (seen.empty() || seen.back() != text) seen.push_back(text);
     Pump(50);
   }
@@ -282,7 +282,7 @@ TEST_F(PlayerBars, ClickingAndDraggingTheSeekBarSeeks) {
   const int expected = SeekValueUnderX(duration, width, x);
   EXPECT_TRUE(WaitFor([&] { return std::abs(Engine()->GetPosition() - expected) < 100; }))
       << Engine()->GetPosition() << " for " << expected;
-  EXPECT_NEAR(fw::GetSprite(kControlBar, kControlBarSurface1, MainSeekBar->Knob, fw::SpriteField::Left), x - 6, 1);
+  EXPECT_NEAR(fw::GetSprite(kControlBar, kControlBarSeekSurface, MainSeekBar->Knob, fw::SpriteField::Left), x - 6, 1);
 
   const int to = width * 3 / 4;
   DragFrom(SeekSurface(), x, 6, to, 6);
@@ -294,31 +294,31 @@ TEST_F(PlayerBars, ClickingAndDraggingTheSeekBarSeeks) {
 }
 
 TEST_F(PlayerBars, MuteAndTheVolumeSliderReachTheEngine) {
-  HWND mute = fw::ControlHandle(kControlBar, kControlBarVolumeButton);
-  HWND unmute = fw::ControlHandle(kControlBar, kControlBarVolumeButton1);
+  HWND mute = fw::ControlHandle(kControlBar, kControlBarMuteButton);
+  HWND unmute = fw::ControlHandle(kControlBar, kControlBarUnmuteButton);
   HWND slider = fw::ControlHandle(kControlBar, kControlBarVolumeSlider);
   Engine()->SetVolume(100);
 
   ClickAt(mute, -1, -1);
   EXPECT_EQ(Engine()->GetVolume(), 0);
-  EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarVolumeButton1));
+  EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarUnmuteButton));
   ClickAt(unmute, -1, -1);
   EXPECT_EQ(Engine()->GetVolume(), fw::GetProperty(kControlBar, kControlBarVolumeSlider, fw::prop::SliderPosition));
-  EXPECT_FALSE(fw::IsVisible(kControlBar, kControlBarVolumeButton1));
+  EXPECT_FALSE(fw::IsVisible(kControlBar, kControlBarUnmuteButton));
 
   ClickAt(slider, 30, 15);
   const int position = fw::GetProperty(kControlBar, kControlBarVolumeSlider, fw::prop::SliderPosition);
   EXPECT_LT(position, 100);
   EXPECT_EQ(Engine()->GetVolume(), position);
   EXPECT_EQ(OsdText(), "音量 " + std::to_string(position));
-  EXPECT_EQ(fw::GetProperty(kMainWindow, kMainTimer5, fw::prop::TimerInterval), 3000);
+  EXPECT_EQ(fw::GetProperty(kMainWindow, kMainOsdTimer, fw::prop::TimerInterval), 3000);
 
   DragFrom(slider, 30, 15, 99, 15);
   EXPECT_EQ(fw::GetProperty(kControlBar, kControlBarVolumeSlider, fw::prop::SliderPosition), 100);
   EXPECT_EQ(Engine()->GetVolume(), 100);
   EXPECT_EQ(OsdText(), "已到最大音量 100，可按↑继续增大音量 ");
   EXPECT_TRUE(WaitFor([] { return OsdText().empty(); }, 4000));  // the timer removes it
-  EXPECT_EQ(fw::GetProperty(kMainWindow, kMainTimer5, fw::prop::TimerInterval), 0);
+  EXPECT_EQ(fw::GetProperty(kMainWindow, kMainOsdTimer, fw::prop::TimerInterval), 0);
 }
 
 TEST_F(PlayerBars, HotKeysActOnlyWhileTheMainWindowIsActive) {
@@ -439,10 +439,10 @@ TEST_F(PlayerBars, CornerGripResizesTheWindowAndTheBarsFollow) {
   EXPECT_EQ(Width(RectOf(fw::WindowHandle(kTitleBar))), w - 2);
   EXPECT_EQ(RectOf(fw::WindowHandle(kPlayListPanel)).left, after.left + w - kPlayListWidth - 1);
   EXPECT_EQ(Height(RectOf(fw::WindowHandle(kPlayListPanel))), h - 72);
-  const RECT engineRect = ControlRect(kMainWindow, kMainPlayer1);
+  const RECT engineRect = ControlRect(kMainWindow, kMainEngine);
   EXPECT_EQ(Width(engineRect), w - 2);
   EXPECT_EQ(Height(engineRect), h - 2);
-  const RECT overlay = ControlRect(kMainWindow, kMainTransparentLabel1);
+  const RECT overlay = ControlRect(kMainWindow, kMainVideoOverlay);
   EXPECT_TRUE(SameRect(overlay, engineRect));
 
   const RECT corner = ControlRect(kMainWindow, kMainGripBottomRight);
@@ -453,8 +453,8 @@ TEST_F(PlayerBars, CornerGripResizesTheWindowAndTheBarsFollow) {
   EXPECT_EQ(ControlRect(kMainWindow, kMainGripRight).left, w - 1);
 
   // The bar's own layout follows its width.
-  EXPECT_EQ(ControlRect(kControlBar, kControlBarTransparentLabel1).left, w - 2 - 104);
-  EXPECT_EQ(Width(ControlRect(kControlBar, kControlBarSurface1)), w - 2 - 104);
+  EXPECT_EQ(ControlRect(kControlBar, kControlBarTimeLabel).left, w - 2 - 104);
+  EXPECT_EQ(Width(ControlRect(kControlBar, kControlBarSeekSurface)), w - 2 - 104);
   EXPECT_EQ(ControlBarButtons->ButtonList[3].Left, w - 2 - 34);
   EXPECT_EQ(ControlBarButtons->ButtonList[4].Left, w - 2 - 102);
 }
@@ -468,15 +468,15 @@ void ExpectWindowedLayout(const RECT& windowed) {
   EXPECT_EQ(RectOf(fw::WindowHandle(kTitleBar)).left, now.left + 1);
   EXPECT_EQ(RectOf(fw::WindowHandle(kTitleBar)).top, now.top + 1);
   EXPECT_EQ(RectOf(fw::WindowHandle(kControlBar)).top, now.bottom - kBarHeight - 1);
-  EXPECT_EQ(Width(ControlRect(kMainWindow, kMainPlayer1)), Width(now) - 2);
-  EXPECT_TRUE(SameRect(ControlRect(kMainWindow, kMainTransparentLabel1), ControlRect(kMainWindow, kMainPlayer1)));
+  EXPECT_EQ(Width(ControlRect(kMainWindow, kMainEngine)), Width(now) - 2);
+  EXPECT_TRUE(SameRect(ControlRect(kMainWindow, kMainVideoOverlay), ControlRect(kMainWindow, kMainEngine)));
 }
 
 TEST_F(PlayerBars, FullScreenIsEnteredAndLeftAndLeftByItselfWhenTheClipEnds) {
   OpenClip();
   ActivateMainWindow();
   const RECT windowed = RectOf(MainHwnd());
-  HWND overlay = fw::ControlHandle(kMainWindow, kMainTransparentLabel1);
+  HWND overlay = fw::ControlHandle(kMainWindow, kMainVideoOverlay);
   const POINT onOverlay = ScreenOf(overlay, 40, 40);
   AwaitSinglePress(onOverlay);
   Input([=] { guidriver::DoubleClick(overlay, 40, 40); });
@@ -491,8 +491,8 @@ TEST_F(PlayerBars, FullScreenIsEnteredAndLeftAndLeftByItselfWhenTheClipEnds) {
   EXPECT_FALSE(IsWindowVisible(fw::WindowHandle(kTitleBar)));
   EXPECT_FALSE(IsWindowVisible(fw::WindowHandle(kPlayListPanel)));
   EXPECT_EQ(fw::GetText(kMainWindow, kMenuFullScreen, fw::prop::MenuCaption), "退出全屏");
-  EXPECT_EQ(Width(ControlRect(kMainWindow, kMainPlayer1)), sw);
-  EXPECT_EQ(Height(ControlRect(kMainWindow, kMainPlayer1)), sh);
+  EXPECT_EQ(Width(ControlRect(kMainWindow, kMainEngine)), sw);
+  EXPECT_EQ(Height(ControlRect(kMainWindow, kMainEngine)), sh);
 
   // The overlay keeps the rectangle of the maximised windowed layout laid out first, nearly the
   // whole screen: over it the bar shows only 13 pixels, over the bar itself it shows whole.
@@ -522,7 +522,7 @@ TEST_F(PlayerBars, FullScreenIsEnteredAndLeftAndLeftByItselfWhenTheClipEnds) {
   EXPECT_TRUE(WaitFor([] { return IsFullScreen == 0; }, 1000));
   ExpectWindowedLayout(windowed);
   EXPECT_TRUE(IsWindowVisible(fw::WindowHandle(kTitleBar)));
-  EXPECT_TRUE(IsWindowVisible(fw::ControlHandle(kMainWindow, kMainPlayer1)));  // no background picture
+  EXPECT_TRUE(IsWindowVisible(fw::ControlHandle(kMainWindow, kMainEngine)));  // no background picture
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ void ShowCloudMessage(const char* text, const char* caption) {
   skin::ShowSkinMessageBox(fw::WindowHandle(kMessageOwnerWindow), text, 64, caption);
 }
 
-int CurrentBtRow() { return fw::GetProperty(kPlayListPanel, kPlayListPanelQueueList, fw::prop::CurrentRow); }
+int CurrentBtRow() { return fw::GetProperty(kPlayListPanel, kPlayListPanelBtList, fw::prop::CurrentRow); }
 
 // The BT list's current row moved by `step`; a row outside the list leaves none chosen.
 void StepBtRow(int step) {
   const int row = CurrentBtRow() + step;
-  const bool inside = row >= 0 && row < fw::RowCount(kPlayListPanel, kPlayListPanelQueueList);
-  fw::SetProperty(kPlayListPanel, kPlayListPanelQueueList, fw::prop::CurrentRow, inside ? row : -1);
+  const bool inside = row >= 0 && row < fw::RowCount(kPlayListPanel, kPlayListPanelBtList);
+  fw::SetProperty(kPlayListPanel, kPlayListPanelBtList, fw::prop::CurrentRow, inside ? row : -1);
 }
 
 std::string PostForm(const std::string& url, const std::string& body) {
@@ -79,7 +79,7 @@ void OpenCloudFile() {
   OpenInEngine(CloudPlayUrl);
   ShowTitleOsd();
   const int row = CurrentBtRow();
-  const std::string title = row < 0 ? std::string() : fw::GetCell(kPlayListPanel, kPlayListPanelQueueList, row, 0);
+  const std::string title = row < 0 ? std::string() : fw::GetCell(kPlayListPanel, kPlayListPanelBtList, row, 0);
   SetOsdText(title);
   SetPlayingItemBoxes(title, CloudPlayUrl);
   ShowPlayingState();
@@ -91,7 +91,7 @@ void OpenCloudFile() {
 }  // namespace
 
 void PlaySelectedBtFile(const fw::Event&) {
-  fw::Focus(kPlayListPanel, kPlayListPanelQueueList);
+  fw::Focus(kPlayListPanel, kPlayListPanelBtList);
   if (CurrentBtRow() < 0)
     ShowCloudMessage("请添加视频后再试", "提示信息");
   else
@@ -113,8 +113,8 @@ void PlayNextBtItem(const fw::Event& e) {
 
 void CheckSharedFile() {
   const online::OnlineSettings settings = online::CurrentOnlineSettings();
-  const std::string infoHash = online::InfoHashOfMagnet(fw::GetText(kMainWindow, kMainEditBox1));
-  const std::string index = fw::GetCell(kPlayListPanel, kPlayListPanelSuperList2, CurrentBtRow(), 0);
+  const std::string infoHash = online::InfoHashOfMagnet(fw::GetText(kMainWindow, kMainMagnetLinkBox));
+  const std::string index = fw::GetCell(kPlayListPanel, kPlayListPanelBtIndexList, CurrentBtRow(), 0);
   const online::SharedFile file = online::ReadShareReply(
       PostForm(online::ShareCheckUrl(settings.ShareUploadService), online::ShareCheckBody(settings.Uin, infoHash, index)));
   CloudFileHash = file.Hash;

@@ -39,18 +39,18 @@ std::string FetchPage(const std::string& url, bool post) {
   return online::Utf8ToGbk(online::HttpRequest(request));
 }
 
-std::string Keyword() { return fw::GetText(kSearchWindow, kSearchEditBox1); }
+std::string Keyword() { return fw::GetText(kSearchWindow, kSearchKeywordBox); }
 
 // Empties the result list and fills it with the rows of the result pages the page box asks for.
 void ListResultPages(online::RegexMatcher& matcher, const std::string& base) {
-  fw::DeleteAllRows(kSearchWindow, kSearchSuperList1);
-  const int pages = online::PageCount(fw::GetText(kSearchWindow, kSearchEditBox2));
+  fw::DeleteAllRows(kSearchWindow, kSearchResultList);
+  const int pages = online::PageCount(fw::GetText(kSearchWindow, kSearchPageCountBox));
   for (int page = 1; page <= pages; ++page) {
     const std::string text = FetchPage(online::SearchPageUrl(base, Keyword(), page), true);
     for (const online::SearchResultRow& row : online::ReadResultRows(matcher, text)) {
       online::PumpPendingMessages();
-      const int index = fw::RowCount(kSearchWindow, kSearchSuperList1);
-      fw::AddRow(kSearchWindow, kSearchSuperList1,
+      const int index = fw::RowCount(kSearchWindow, kSearchResultList);
+      fw::AddRow(kSearchWindow, kSearchResultList,
                  {std::to_string(index), row.Title, row.MagnetLink, "左键开始播放", "右键复制链接"});
     }
   }
@@ -60,10 +60,10 @@ void ListResultPages(online::RegexMatcher& matcher, const std::string& base) {
 
 void OnSearchButton(const fw::Event&) {
   if (g_searchRunning) return;
-  fw::SetProperty(kSearchWindow, kSearchSuperList1, fw::prop::Disabled, 1);
+  fw::SetProperty(kSearchWindow, kSearchResultList, fw::prop::Disabled, 1);
   const std::string keyword = Keyword();
   if (keyword == online::kClearedKeyword) {
-    fw::SetText(kSearchWindow, kSearchEditBox1, "");
+    fw::SetText(kSearchWindow, kSearchKeywordBox, "");
     return;
   }
   if (!keyword.empty()) {
@@ -72,7 +72,7 @@ void OnSearchButton(const fw::Event&) {
     return;
   }
   ShowSearchMessage("请输入关键词后再试！", 32, "尊敬的用户：");
-  fw::SetProperty(kSearchWindow, kSearchButton1, fw::prop::Disabled, 0);
+  fw::SetProperty(kSearchWindow, kSearchStartButton, fw::prop::Disabled, 0);
 }
 
 void SearchThread() {
@@ -91,23 +91,23 @@ void SearchMagnets() {
     return;
   }
   ListResultPages(matcher, base);
-  fw::SetText(kSearchWindow, kSearchLabel7,
-              "共找到 " + std::to_string(fw::RowCount(kSearchWindow, kSearchSuperList1)) + " 个内容。");
+  fw::SetText(kSearchWindow, kSearchSummaryLabel,
+              "共找到 " + std::to_string(fw::RowCount(kSearchWindow, kSearchResultList)) + " 个内容。");
   ShowSearchMessage(
       "已完成搜索！ 单击右键弹出操作菜单--请先单机上传磁链\r\n如您已安装迅雷软件\r\n右键菜单点击下载即可下载连接", 64,
       "提示信息");
-  fw::SetProperty(kSearchWindow, kSearchSuperList1, fw::prop::Disabled, 0);
-  fw::SetProperty(kSearchWindow, kSearchButton1, fw::prop::Disabled, 0);
+  fw::SetProperty(kSearchWindow, kSearchResultList, fw::prop::Disabled, 0);
+  fw::SetProperty(kSearchWindow, kSearchStartButton, fw::prop::Disabled, 0);
 }
 
 static std::string ChosenMagnetLink() {
-  const int row = fw::GetProperty(kSearchWindow, kSearchSuperList1, fw::prop::CurrentRow);
-  return row < 0 ? std::string() : fw::GetCell(kSearchWindow, kSearchSuperList1, row, kMagnetColumn);
+  const int row = fw::GetProperty(kSearchWindow, kSearchResultList, fw::prop::CurrentRow);
+  return row < 0 ? std::string() : fw::GetCell(kSearchWindow, kSearchResultList, row, kMagnetColumn);
 }
 
 void OnSearchResultChosen(const fw::Event&) {
-  fw::SetVisible(kPlayListPanel, kPlayListPanelQueueList1, false);
-  fw::SetText(kMainWindow, kMainEditBox1, ChosenMagnetLink());
+  fw::SetVisible(kPlayListPanel, kPlayListPanelDownloadedList, false);
+  fw::SetText(kMainWindow, kMainMagnetLinkBox, ChosenMagnetLink());
   fw::SetVisible(kSearchWindow, kSearchWindowObject, false);
   fw::Focus(kMainWindow);
   LoadBtFileListForSearch();

@@ -20,28 +20,28 @@ const char kBadTorrentMessage[] = "无法读取该种子文件，文件已损坏
 
 namespace {
 
-void ShowStatus(const char* text) { fw::SetText(kTorrentWindow, kTorrentLabel1, text); }
+void ShowStatus(const char* text) { fw::SetText(kTorrentWindow, kTorrentStatusLabel, text); }
 
 // Steps shared by both forms; `withStatus` adds TorrentWindow's status texts and hides it.
 void FillBtLists(bool withStatus) {
-  const std::string infoHash = online::InfoHashOfMagnet(fw::GetText(kMainWindow, kMainEditBox1));
+  const std::string infoHash = online::InfoHashOfMagnet(fw::GetText(kMainWindow, kMainMagnetLinkBox));
   online::HttpRequestParams request;
   request.Url = online::FileListUrl(online::CurrentOnlineSettings().InformationService, infoHash);
   const std::vector<online::BtFileEntry> files = online::ReadFileList(online::HttpRequest(request));
 
-  fw::DeleteAllRows(kPlayListPanel, kPlayListPanelQueueList);
+  fw::DeleteAllRows(kPlayListPanel, kPlayListPanelBtList);
   if (withStatus) ShowStatus("正在处理文件信息");
   fw::Wait(200);
-  fw::DeleteAllRows(kPlayListPanel, kPlayListPanelSuperList2);
+  fw::DeleteAllRows(kPlayListPanel, kPlayListPanelBtIndexList);
   for (const online::BtFileEntry& file : files) {
-    fw::AddRow(kPlayListPanel, kPlayListPanelQueueList, {file.Name, file.SizeText});
-    fw::AddRow(kPlayListPanel, kPlayListPanelSuperList2, {file.Index});
+    fw::AddRow(kPlayListPanel, kPlayListPanelBtList, {file.Name, file.SizeText});
+    fw::AddRow(kPlayListPanel, kPlayListPanelBtIndexList, {file.Index});
   }
   if (withStatus) ShowStatus("文件信息处理完成!");
   fw::Wait(200);
   if (withStatus) fw::SetVisible(kTorrentWindow, kTorrentWindowObject, false);
-  fw::SetVisible(kMainWindow, kMainPlayer1, true);
-  fw::SetVisible(kMainWindow, kMainLogoPicture, false);
+  fw::SetVisible(kMainWindow, kMainEngine, true);
+  fw::SetVisible(kMainWindow, kMainIdleScreen, false);
 }
 
 }  // namespace
@@ -51,13 +51,13 @@ void LoadBtFileList() { FillBtLists(true); }
 void LoadBtFileListForSearch() { FillBtLists(false); }
 
 void OnOpenTorrentButton(const fw::Event& e) {
-  fw::SetProperty(kTorrentWindow, kTorrentCommonDialog1, fw::prop::DialogType, 0);
-  fw::SetText(kTorrentWindow, kTorrentCommonDialog1, fw::prop::DialogFilter, "种子文件(*.torrent)|*.torrent");
-  const bool chosen = fw::ShowFileDialog(kTorrentWindow, kTorrentCommonDialog1) == 1;
+  fw::SetProperty(kTorrentWindow, kTorrentFileDialog, fw::prop::DialogType, 0);
+  fw::SetText(kTorrentWindow, kTorrentFileDialog, fw::prop::DialogFilter, "种子文件(*.torrent)|*.torrent");
+  const bool chosen = fw::ShowFileDialog(kTorrentWindow, kTorrentFileDialog) == 1;
   const std::string path =
-      chosen ? fw::GetText(kTorrentWindow, kTorrentCommonDialog1, fw::prop::DialogFileName) : std::string();
+      chosen ? fw::GetText(kTorrentWindow, kTorrentFileDialog, fw::prop::DialogFileName) : std::string();
   if (path.empty()) {
-    fw::SetText(kTorrentWindow, kTorrentEditBox1, "");
+    fw::SetText(kTorrentWindow, kTorrentMagnetLinkBox, "");
     return;
   }
   // A file that is not a whole torrent changes nothing.
@@ -66,13 +66,13 @@ void OnOpenTorrentButton(const fw::Event& e) {
     skin::ShowSkinMessageBox(fw::WindowHandle(kMessageOwnerWindow), kBadTorrentMessage, 48, "提示信息");
     return;
   }
-  fw::SetText(kTorrentWindow, kTorrentEditBox1, online::kMagnetPrefix + infoHash);
+  fw::SetText(kTorrentWindow, kTorrentMagnetLinkBox, online::kMagnetPrefix + infoHash);
   OnPlayMagnetButton(e);
 }
 
 void OnPlayMagnetButton(const fw::Event&) {
-  fw::SetVisible(kPlayListPanel, kPlayListPanelQueueList1, false);
-  fw::SetText(kMainWindow, kMainEditBox1, fw::GetText(kTorrentWindow, kTorrentEditBox1));
+  fw::SetVisible(kPlayListPanel, kPlayListPanelDownloadedList, false);
+  fw::SetText(kMainWindow, kMainMagnetLinkBox, fw::GetText(kTorrentWindow, kTorrentMagnetLinkBox));
   ShowStatus("正在获取文件信息");
   LoadBtFileList();
   fw::Wait(200);

@@ -35,15 +35,15 @@ void DownloadProgressCallback(int64_t total, int64_t done, int64_t elapsed, int6
 void ShowDownloadProgress(int64_t total, int64_t done, int64_t, int64_t) {
   // Without a Content-Length the share is unknown: the bar stays at 0.
   const int64_t percent = total > 0 ? int64_t(double(done) / double(total) * 100.0) : 0;
-  fw::SetProperty(kControlBar, kControlBarProgressBar1, fw::prop::ProgressPosition,
+  fw::SetProperty(kControlBar, kControlBarDownloadProgress, fw::prop::ProgressPosition,
                   int(percent > INT32_MAX ? INT32_MAX : percent));
 }
 
 void DownloadCurrentVideo(const fw::Event&) {
   ShowDownloadMessage("下载目录在本程序安装目录！请自行查找\r\n BY:Orvelle");
-  const std::string title = fw::GetText(kMainWindow, kMainEditBox4);
-  const std::string address = fw::GetText(kMainWindow, kMainEditBox5);
-  fw::SetVisible(kControlBar, kControlBarProgressBar1, true);
+  const std::string title = fw::GetText(kMainWindow, kMainTitleBox);
+  const std::string address = fw::GetText(kMainWindow, kMainAddressBox);
+  fw::SetVisible(kControlBar, kControlBarDownloadProgress, true);
   fw::Focus(kMainWindow);
 
   // The title comes from outside (a torrent's file name): only a plain name inside the folder.
@@ -58,9 +58,9 @@ void DownloadCurrentVideo(const fw::Event&) {
     return;
   }
   ShowDownloadMessage("下载已完成！查看已下载请在视频列表单击已下载即可\r\n BY:Orvelle");
-  fw::SetProperty(kControlBar, kControlBarProgressBar1, fw::prop::ProgressPosition, 0);
-  fw::SetVisible(kControlBar, kControlBarVolumeButton4, false);
-  fw::SetVisible(kControlBar, kControlBarProgressBar1, false);
+  fw::SetProperty(kControlBar, kControlBarDownloadProgress, fw::prop::ProgressPosition, 0);
+  fw::SetVisible(kControlBar, kControlBarDownloadButton, false);
+  fw::SetVisible(kControlBar, kControlBarDownloadProgress, false);
   fw::Focus(kMainWindow);
 }
 

@@ -10,7 +10,7 @@ namespace player {
 namespace {
 
 const fw::ControlDef kControls[] = {
-    {.id = kMessageOwnerTransparentLabel1, .kind = fw::Kind::TransparentLabel, .name = "透明标签1", .x = 7,
+    {.id = kMessageOwnerLabel, .kind = fw::Kind::TransparentLabel, .name = "透明标签1", .x = 7,
      .y = 4, .w = 56, .h = 16, .text = "zuvo"},
 };
 

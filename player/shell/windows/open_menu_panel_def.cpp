@@ -13,21 +13,21 @@ using fw::Cursor;
 using fw::Kind;
 
 const fw::ControlDef kControls[] = {
-    {.id = kOpenMenuCommonDialog1, .kind = Kind::CommonDialog, .name = "通用对话框1", .shown = false},
-    {.id = kOpenMenuCommonDialog2, .kind = Kind::CommonDialog, .name = "通用对话框2", .shown = false},
-    {.id = kOpenMenuOpenFolderButton1, .kind = Kind::ImageButton, .name = "打开文件夹按钮1", .x = 0, .y = 0,
+    {.id = kOpenMenuSpareDialog1, .kind = Kind::CommonDialog, .name = "通用对话框1", .shown = false},
+    {.id = kOpenMenuSpareDialog2, .kind = Kind::CommonDialog, .name = "通用对话框2", .shown = false},
+    {.id = kOpenMenuOpenFileButton, .kind = Kind::ImageButton, .name = "打开文件夹按钮1", .x = 0, .y = 0,
      .w = 201, .h = 37, .cursor = Cursor::Hand, .picture = ArtPicture(ART_MENU_OPEN_FILE_NORMAL),
      .picture2 = ArtPicture(ART_MENU_OPEN_FILE_HOVER)},
-    {.id = kOpenMenuOpenFolderButton, .kind = Kind::ImageButton, .name = "打开文件夹按钮", .x = 0, .y = 38,
+    {.id = kOpenMenuAddFolderButton, .kind = Kind::ImageButton, .name = "打开文件夹按钮", .x = 0, .y = 38,
      .w = 201, .h = 37, .cursor = Cursor::Hand, .picture = ArtPicture(ART_MENU_ADD_FOLDER_NORMAL),
      .picture2 = ArtPicture(ART_MENU_ADD_FOLDER_HOVER)},
-    {.id = kOpenMenuOpenBtFileButton, .kind = Kind::ImageButton, .name = "打开BT文件按钮", .x = -1, .y = 76,
+    {.id = kOpenMenuTorrentButton, .kind = Kind::ImageButton, .name = "打开BT文件按钮", .x = -1, .y = 76,
      .w = 201, .h = 37, .cursor = Cursor::Hand, .picture = ArtPicture(ART_MENU_TORRENT_NORMAL),
      .picture2 = ArtPicture(ART_MENU_TORRENT_HOVER)},
-    {.id = kOpenMenuOpenLinkButton, .kind = Kind::ImageButton, .name = "打开连接按钮", .x = 0, .y = 114,
+    {.id = kOpenMenuOpenUrlButton, .kind = Kind::ImageButton, .name = "打开连接按钮", .x = 0, .y = 114,
      .w = 201, .h = 37, .cursor = Cursor::Hand, .picture = ArtPicture(ART_MENU_OPEN_URL_NORMAL),
      .picture2 = ArtPicture(ART_MENU_OPEN_URL_HOVER)},
-    {.id = kOpenMenuOpenLinkButton1, .kind = Kind::ImageButton, .name = "打开连接按钮1", .x = 0, .y = 152,
+    {.id = kOpenMenuTorrentButton2, .kind = Kind::ImageButton, .name = "打开连接按钮1", .x = 0, .y = 152,
      .w = 201, .h = 37, .cursor = Cursor::Hand, .picture = ArtPicture(ART_MENU_MAGNET_NORMAL),
      .picture2 = ArtPicture(ART_MENU_MAGNET_HOVER)},
 };
@@ -35,11 +35,11 @@ const fw::ControlDef kControls[] = {
 const fw::EventBinding kEvents[] = {
     {kOpenMenuPanelObject, fw::ev::Deactivated, HideOpenMenuPanel},
     {kOpenMenuPanelObject, fw::ev::Created, OnOpenMenuPanelCreated},
-    {kOpenMenuOpenFolderButton1, fw::ev::Clicked, OpenMediaFile},
-    {kOpenMenuOpenFolderButton, fw::ev::Clicked, OnAddFolder},
-    {kOpenMenuOpenBtFileButton, fw::ev::Clicked, ShowTorrentWindow},
-    {kOpenMenuOpenLinkButton, fw::ev::Clicked, ShowOpenUrlWindow},
-    {kOpenMenuOpenLinkButton1, fw::ev::Clicked, ShowTorrentWindow},
+    {kOpenMenuOpenFileButton, fw::ev::Clicked, OpenMediaFile},
+    {kOpenMenuAddFolderButton, fw::ev::Clicked, OnAddFolder},
+    {kOpenMenuTorrentButton, fw::ev::Clicked, ShowTorrentWindow},
+    {kOpenMenuOpenUrlButton, fw::ev::Clicked, ShowOpenUrlWindow},
+    {kOpenMenuTorrentButton2, fw::ev::Clicked, ShowTorrentWindow},
 };
 
 }  // namespace

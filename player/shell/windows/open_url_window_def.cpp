@@ -15,20 +15,20 @@ using fw::Kind;
 constexpr COLORREF kHintColor = RGB(230, 234, 240);
 
 const fw::ControlDef kControls[] = {
-    {.id = kOpenUrlOkButton, .kind = Kind::Button, .name = "确定按钮", .x = 316, .y = 143, .w = 80, .h = 32,
+    {.id = kOpenUrlPlayButton, .kind = Kind::Button, .name = "确定按钮", .x = 316, .y = 143, .w = 80, .h = 32,
      .text = "确定"},
-    {.id = kOpenUrlTransparentLabel1, .kind = Kind::TransparentLabel, .name = "透明标签1", .x = 20, .y = 21,
+    {.id = kOpenUrlPromptLabel, .kind = Kind::TransparentLabel, .name = "透明标签1", .x = 20, .y = 21,
      .w = 380, .h = 18, .text = "输入网络上您要播放的媒体文件的URL或路径", .textColor = kHintColor},
-    {.id = kOpenUrlTransparentLabel2, .kind = Kind::TransparentLabel, .name = "透明标签2", .x = 20, .y = 51,
+    {.id = kOpenUrlProtocolsLabel, .kind = Kind::TransparentLabel, .name = "透明标签2", .x = 20, .y = 51,
      .w = 380, .h = 18, .text = "协议支持：http,rtsp,ftp,ed2k,mms,lihd", .textColor = kHintColor},
-    {.id = kOpenUrlTransparentLabel3, .kind = Kind::TransparentLabel, .name = "透明标签3", .x = 20, .y = 81,
+    {.id = kOpenUrlExampleLabel, .kind = Kind::TransparentLabel, .name = "透明标签3", .x = 20, .y = 81,
      .w = 380, .h = 18, .text = "例如：" VANTIRO_EXAMPLE_MEDIA_URL, .textColor = kHintColor},
-    {.id = kOpenUrlEditBox1, .kind = Kind::EditBox, .name = "编辑框1", .x = 20, .y = 111, .w = 377, .h = 22},
+    {.id = kOpenUrlAddressBox, .kind = Kind::EditBox, .name = "编辑框1", .x = 20, .y = 111, .w = 377, .h = 22},
 };
 
 const fw::EventBinding kEvents[] = {
     {kOpenUrlWindowObject, fw::ev::Created, OnOpenUrlWindowCreated},
-    {kOpenUrlOkButton, fw::ev::Clicked, PlayEnteredUrl},
+    {kOpenUrlPlayButton, fw::ev::Clicked, PlayEnteredUrl},
 };
 
 }  // namespace

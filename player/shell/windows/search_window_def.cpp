@@ -17,23 +17,23 @@ const fw::ColumnDef kResultColumns[] = {
 };
 
 const fw::ControlDef kControls[] = {
-    {.id = kSearchLabel1, .kind = Kind::Label, .name = "标签1", .x = 440, .y = 584, .w = 176, .h = 16},
-    {.id = kSearchEditBox2, .kind = Kind::EditBox, .name = "编辑框2", .x = 752, .y = 57, .w = 64, .h = 39,
+    {.id = kSearchSpareLabel1, .kind = Kind::Label, .name = "标签1", .x = 440, .y = 584, .w = 176, .h = 16},
+    {.id = kSearchPageCountBox, .kind = Kind::EditBox, .name = "编辑框2", .x = 752, .y = 57, .w = 64, .h = 39,
      .text = "2"},
-    {.id = kSearchSuperList1, .kind = Kind::ListView, .name = "超级列表框1", .x = 66, .y = 112, .w = 878,
+    {.id = kSearchResultList, .kind = Kind::ListView, .name = "超级列表框1", .x = 66, .y = 112, .w = 878,
      .h = 336, .style = fw::style::GridLines, .columns = kResultColumns},
-    {.id = kSearchLabel7, .kind = Kind::TransparentLabel, .name = "标签7", .x = 72, .y = 448, .w = 720, .h = 32,
+    {.id = kSearchSummaryLabel, .kind = Kind::TransparentLabel, .name = "标签7", .x = 72, .y = 448, .w = 720, .h = 32,
      .text = "搜索结果", .style = fw::style::VCentre},
-    {.id = kSearchEditBox1, .kind = Kind::EditBox, .name = "编辑框1", .x = 66, .y = 57, .w = 678, .h = 40},
-    {.id = kSearchButton1, .kind = Kind::Button, .name = "按钮1", .x = 825, .y = 57, .w = 128, .h = 40,
+    {.id = kSearchKeywordBox, .kind = Kind::EditBox, .name = "编辑框1", .x = 66, .y = 57, .w = 678, .h = 40},
+    {.id = kSearchStartButton, .kind = Kind::Button, .name = "按钮1", .x = 825, .y = 57, .w = 128, .h = 40,
      .text = "搜索"},
 };
 
 const fw::EventBinding kEvents[] = {
     {kSearchWindowObject, fw::ev::Created, OnSearchWindowCreated},
-    {kSearchSuperList1, fw::ev::RowChosen, OnSearchResultChosen},
-    {kSearchSuperList1, fw::ev::RowRightClicked, CopyMagnetLink},
-    {kSearchButton1, fw::ev::Clicked, OnSearchButton},
+    {kSearchResultList, fw::ev::RowChosen, OnSearchResultChosen},
+    {kSearchResultList, fw::ev::RowRightClicked, CopyMagnetLink},
+    {kSearchStartButton, fw::ev::Clicked, OnSearchButton},
 };
 
 }  // namespace

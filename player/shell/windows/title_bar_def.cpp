@@ -12,15 +12,15 @@ namespace {
 using fw::Kind;
 
 const fw::ControlDef kControls[] = {
-    {.id = kTitleBarCommonDialog1, .kind = Kind::CommonDialog, .name = "通用对话框1", .shown = false,
+    {.id = kTitleBarSparePictureDialog, .kind = Kind::CommonDialog, .name = "通用对话框1", .shown = false,
      .text = "图片文件(*.jpg;*.jpeg;*.png;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp"},
-    {.id = kTitleBarSprite2, .kind = Kind::Sprite, .name = "动画物体2", .w = 136, .h = 56, .shown = false,
+    {.id = kTitleBarEmblem, .kind = Kind::Sprite, .name = "动画物体2", .w = 136, .h = 56, .shown = false,
      .picture = ArtPicture(ART_TITLE_EMBLEM)},
-    {.id = kTitleBarSprite1, .kind = Kind::Sprite, .name = "动画物体1", .w = 80, .h = 40, .shown = false},
-    {.id = kTitleBarTimer1, .kind = Kind::Timer, .name = "时钟1", .shown = false, .interval = 100},
-    {.id = kTitleBarLabel1, .kind = Kind::Label, .name = "标签1", .x = 0, .y = 25, .w = 480, .h = 1,
+    {.id = kTitleBarSpriteTemplate, .kind = Kind::Sprite, .name = "动画物体1", .w = 80, .h = 40, .shown = false},
+    {.id = kTitleBarDragTimer, .kind = Kind::Timer, .name = "时钟1", .shown = false, .interval = 100},
+    {.id = kTitleBarLine, .kind = Kind::Label, .name = "标签1", .x = 0, .y = 25, .w = 480, .h = 1,
      .shown = false, .backColor = RGB(36, 42, 54)},
-    {.id = kTitleBarSurface1, .kind = Kind::DrawingSurface, .name = "动画框1", .x = 0, .y = 0, .w = 1032,
+    {.id = kTitleBarSurface, .kind = Kind::DrawingSurface, .name = "动画框1", .x = 0, .y = 0, .w = 1032,
      .h = 32, .picture = ArtPicture(ART_TITLE_BAR), .backColor = RGB(0, 0, 0)},
 };
 
@@ -28,10 +28,10 @@ const fw::EventBinding kEvents[] = {
     {kTitleBarObject, fw::ev::Created, OnTitleBarCreated},
     {kTitleBarObject, fw::ev::Moved, OnTitleBarMoved},
     {kTitleBarObject, fw::ev::SizeChanged, OnTitleBarResized},
-    {kTitleBarSurface1, fw::ev::SurfaceMouseMove, OnTitleBarSurfaceMouseMove},
-    {kTitleBarSurface1, fw::ev::LeftDown, OnTitleBarPress},
-    {kTitleBarSurface1, fw::ev::LeftUp, OnTitleBarSurfaceUp},
-    {kTitleBarTimer1, fw::ev::TimerFired, OnTitleBarDragTimer},
+    {kTitleBarSurface, fw::ev::SurfaceMouseMove, OnTitleBarSurfaceMouseMove},
+    {kTitleBarSurface, fw::ev::LeftDown, OnTitleBarPress},
+    {kTitleBarSurface, fw::ev::LeftUp, OnTitleBarSurfaceUp},
+    {kTitleBarDragTimer, fw::ev::TimerFired, OnTitleBarDragTimer},
 };
 
 }  // namespace

@@ -15,29 +15,29 @@ constexpr COLORREF kHintColor = RGB(230, 234, 240);
 #define EXAMPLE_MAGNET_LINK "magnet:?xt=urn:btih:443b3075c0e2504b6ab998037e875ebf601efc50"
 
 const fw::ControlDef kControls[] = {
-    {.id = kTorrentLabel1, .kind = Kind::TransparentLabel, .name = "标签1", .x = 19, .y = 142, .w = 208, .h = 32,
+    {.id = kTorrentStatusLabel, .kind = Kind::TransparentLabel, .name = "标签1", .x = 19, .y = 142, .w = 208, .h = 32,
      .textColor = kHintColor, .style = fw::style::VCentre},
-    {.id = kTorrentCommonDialog1, .kind = Kind::CommonDialog, .name = "通用对话框1", .shown = false},
-    {.id = kTorrentButton2, .kind = Kind::Button, .name = "按钮2", .x = 256, .y = 141, .w = 82, .h = 29,
+    {.id = kTorrentFileDialog, .kind = Kind::CommonDialog, .name = "通用对话框1", .shown = false},
+    {.id = kTorrentPlayFileButton, .kind = Kind::Button, .name = "按钮2", .x = 256, .y = 141, .w = 82, .h = 29,
      .text = "播放BT文件"},
-    {.id = kTorrentButton1, .kind = Kind::Button, .name = "按钮1", .x = 340, .y = 141, .w = 82, .h = 29,
+    {.id = kTorrentPlayMagnetButton, .kind = Kind::Button, .name = "按钮1", .x = 340, .y = 141, .w = 82, .h = 29,
      .text = "播放磁力"},
-    {.id = kTorrentTransparentLabel3, .kind = Kind::TransparentLabel, .name = "透明标签3", .x = 20, .y = 81,
+    {.id = kTorrentExampleLabel, .kind = Kind::TransparentLabel, .name = "透明标签3", .x = 20, .y = 81,
      .w = 400, .h = 18, .text = "例如：" EXAMPLE_MAGNET_LINK, .textColor = kHintColor},
-    {.id = kTorrentTransparentLabel2, .kind = Kind::TransparentLabel, .name = "透明标签2", .x = 20, .y = 51,
+    {.id = kTorrentProtocolLabel, .kind = Kind::TransparentLabel, .name = "透明标签2", .x = 20, .y = 51,
      .w = 400, .h = 18, .text = "协议支持：magnet协议", .textColor = kHintColor},
-    {.id = kTorrentTransparentLabel1, .kind = Kind::TransparentLabel, .name = "透明标签1", .x = 20, .y = 21,
+    {.id = kTorrentPromptLabel, .kind = Kind::TransparentLabel, .name = "透明标签1", .x = 20, .y = 21,
      .w = 400, .h = 18, .text = "输入您要播放的磁力链接", .textColor = kHintColor},
-    {.id = kTorrentEditBox1, .kind = Kind::EditBox, .name = "编辑框1", .x = 20, .y = 107, .w = 396, .h = 22,
+    {.id = kTorrentMagnetLinkBox, .kind = Kind::EditBox, .name = "编辑框1", .x = 20, .y = 107, .w = 396, .h = 22,
      .text = EXAMPLE_MAGNET_LINK},
 };
 
 const fw::EventBinding kEvents[] = {
     {kTorrentWindowObject, fw::ev::Created, OnTorrentWindowCreated},
-    {kTorrentLabel1, fw::ev::LeftDown, IgnoreEvent},
-    {kTorrentButton2, fw::ev::Clicked, OnOpenTorrentButton},
-    {kTorrentButton1, fw::ev::Clicked, OnPlayMagnetButton},
-    {kTorrentTransparentLabel1, fw::ev::LeftDown, IgnoreEvent},
+    {kTorrentStatusLabel, fw::ev::LeftDown, IgnoreEvent},
+    {kTorrentPlayFileButton, fw::ev::Clicked, OnOpenTorrentButton},
+    {kTorrentPlayMagnetButton, fw::ev::Clicked, OnPlayMagnetButton},
+    {kTorrentPromptLabel, fw::ev::LeftDown, IgnoreEvent},
 };
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(ContextMenuItems, AudioTrackCaptionsFollowTheEngine) {
 
 TEST_F(ContextMenuItems, ContactAuthorNavigatesTheBrowserBox) {
   player::ContactAuthor(fw::Event());
-  EXPECT_EQ(fw::GetText(player::kMainWindow, player::kMainBrowserBox1, fw::prop::BrowserAddress).rfind("http://", 0),
+  EXPECT_EQ(fw::GetText(player::kMainWindow, player::kMainContactBrowser, fw::prop::BrowserAddress).rfind("http://", 0),
             0u);
   EXPECT_TRUE(Engine().writes.empty());
 }

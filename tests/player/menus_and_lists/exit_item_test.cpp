@@ -24,7 +24,7 @@ TEST(ExitItem, EndsThePlayerWithExitCodeZero) {
   ASSERT_TRUE(program.Start(exe, "", folder));
   HWND main = program.WaitForWindow("Vantiro", 20000);
   ASSERT_NE(main, nullptr);
-  HWND overlay = guidriver::FindChildById(main, player::kMainTransparentLabel1);
+  HWND overlay = guidriver::FindChildById(main, player::kMainVideoOverlay);
   ASSERT_NE(overlay, nullptr);
   guidriver::BringToFront(main);
 

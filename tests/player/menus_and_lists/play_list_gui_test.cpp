@@ -28,9 +28,9 @@ using playertest::WaitHere;
 using playertest::WhileDriving;
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-constexpr fw::ControlId kBtList = kPlayListPanelQueueList;
-constexpr fw::ControlId kLocalList = kPlayListPanelQueueList2;
-constexpr fw::ControlId kDownloadedList = kPlayListPanelQueueList1;
+constexpr fw::ControlId kBtList = kPlayListPanelBtList;
+constexpr fw::ControlId kLocalList = kPlayListPanelLocalList;
+constexpr fw::ControlId kDownloadedList = kPlayListPanelDownloadedList;
 
 Rows ListRows(fw::ControlId list, int from = 0) {
   Rows rows;
@@ -100,9 +100,9 @@ TEST_F(PlayListsAndOpenMenu, OpenMenuButtonsBringUpTheirWindows) {
     fw::ControlId id;
     fw::WindowId opens;
   } cases[] = {
-      {"打开BT文件按钮", kOpenMenuOpenBtFileButton, kTorrentWindow},
-      {"打开连接按钮1", kOpenMenuOpenLinkButton1, kTorrentWindow},
-      {"打开连接按钮", kOpenMenuOpenLinkButton, kOpenUrlWindow},
+      {"打开BT文件按钮", kOpenMenuTorrentButton, kTorrentWindow},
+      {"打开连接按钮1", kOpenMenuTorrentButton2, kTorrentWindow},
+      {"打开连接按钮", kOpenMenuOpenUrlButton, kOpenUrlWindow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
@@ -126,8 +126,8 @@ TEST_F(PlayListsAndOpenMenu, FolderImportListsEachFileOnceInPatternOrder) {
                          {"x.mkv", f + "x.mkv"},       {"z.movie", f + "z.movie"}, {"D.MP4", f + "D.MP4"},
                          {"电影.rmvb", f + "电影.rmvb"}};
   fw::SetVisible(kPlayListPanel, kBtList, true);
-  fw::SetVisible(kMainWindow, kMainLogoPicture, true);
-  fw::SetVisible(kControlBar, kControlBarVolumeButton4, true);
+  fw::SetVisible(kMainWindow, kMainIdleScreen, true);
+  fw::SetVisible(kControlBar, kControlBarDownloadButton, true);
   const int before = fw::RowCount(kPlayListPanel, kLocalList);
   AddFolderMedia(f, MediaPatterns());
   Rows added = ListRows(kLocalList, before);
@@ -137,10 +137,10 @@ TEST_F(PlayListsAndOpenMenu, FolderImportListsEachFileOnceInPatternOrder) {
   EXPECT_TRUE(Shown(kPlayListPanel, kLocalList));
   EXPECT_TRUE(Shown(kPlayListPanel, kDownloadedList));
   EXPECT_TRUE(Shown(kPlayListPanel, kBtList)) << "the BT list is not hidden";
-  EXPECT_FALSE(Shown(kMainWindow, kMainLogoPicture));
-  EXPECT_TRUE(Shown(kMainWindow, kMainPlayer1));
+  EXPECT_FALSE(Shown(kMainWindow, kMainIdleScreen));
+  EXPECT_TRUE(Shown(kMainWindow, kMainEngine));
   EXPECT_FALSE(PanelShown(kOpenMenuPanel));
-  EXPECT_FALSE(Shown(kControlBar, kControlBarVolumeButton4));
+  EXPECT_FALSE(Shown(kControlBar, kControlBarDownloadButton));
 
   // The list only grows: the same folder again lists its files again.
   AddFolderMedia(f, MediaPatterns());
@@ -159,7 +159,7 @@ TEST_F(PlayListsAndOpenMenu, CancelledFolderDialogChangesNothing) {
   const int rows = fw::RowCount(kPlayListPanel, kLocalList);
   const bool localShown = Shown(kPlayListPanel, kLocalList);
   fw::SetVisible(kOpenMenuPanel, kOpenMenuPanelObject, true);
-  HWND button = Handle(kOpenMenuPanel, kOpenMenuOpenFolderButton);
+  HWND button = Handle(kOpenMenuPanel, kOpenMenuAddFolderButton);
   std::string prompt;
   EXPECT_TRUE(WhileDriving([&] {
     guidriver::BringToFront(button);
@@ -190,9 +190,9 @@ TEST_F(PlayListsAndOpenMenu, TabButtonsLeaveExactlyOneListShownAndRebuildTheDown
     fw::ControlId button;
     fw::ControlId shows;
   } cases[] = {
-      {"历史记录按钮1 (local)", kPlayListPanelHistoryButton1, kLocalList},
-      {"播放队列按钮 (BT)", kPlayListPanelQueueButton, kBtList},
-      {"历史记录按钮 (downloaded)", kPlayListPanelHistoryButton, kDownloadedList},
+      {"历史记录按钮1 (local)", kPlayListPanelLocalTab, kLocalList},
+      {"播放队列按钮 (BT)", kPlayListPanelBtTab, kBtList},
+      {"历史记录按钮 (downloaded)", kPlayListPanelDownloadedTab, kDownloadedList},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tab);
@@ -204,10 +204,10 @@ TEST_F(PlayListsAndOpenMenu, TabButtonsLeaveExactlyOneListShownAndRebuildTheDown
 
   // Rebuilt on every click.
   testsupport::WriteWholeFile(downloads + "\\d.mkv", "");
-  ClickControl(kPlayListPanel, kPlayListPanelHistoryButton);
+  ClickControl(kPlayListPanel, kPlayListPanelDownloadedTab);
   EXPECT_EQ(ListRows(kDownloadedList).size(), 2u);
-  EXPECT_FALSE(Shown(kControlBar, kControlBarVolumeButton4));
-  EXPECT_FALSE(Shown(kMainWindow, kMainLogoPicture));
+  EXPECT_FALSE(Shown(kControlBar, kControlBarDownloadButton));
+  EXPECT_FALSE(Shown(kMainWindow, kMainIdleScreen));
 }
 
 TEST_F(PlayListsAndOpenMenu, ChoosingALocalRowPlaysIt) {
@@ -230,7 +230,7 @@ TEST_F(PlayListsAndOpenMenu, ChoosingALocalRowPlaysIt) {
     guidriver::DoubleClick(list, x, y);
   }));
   EXPECT_TRUE(WaitHere([] { return Engine()->GetState() == engine::kStatePlaying; }, 15000));
-  EXPECT_EQ(fw::GetText(kMainWindow, kMainEditBox4), path);
+  EXPECT_EQ(fw::GetText(kMainWindow, kMainTitleBox), path);
   EXPECT_EQ(Engine()->GetConfig(engine::kSettingOsdText), "片段.avi");
   EXPECT_FALSE(PanelShown(kPlayListPanel));
   Engine()->Close();
@@ -243,16 +243,16 @@ TEST_F(PlayListsAndOpenMenu, OpenUrlWindowPlaysAnAddressOfALocalServer) {
   const std::string address = std::string(base) + "clip.avi";
   Engine()->Close();
   fw::SetVisible(kOpenMenuPanel, kOpenMenuPanelObject, true);
-  ClickControl(kOpenMenuPanel, kOpenMenuOpenLinkButton);
+  ClickControl(kOpenMenuPanel, kOpenMenuOpenUrlButton);
   ASSERT_TRUE(PanelShown(kOpenUrlWindow));
-  HWND edit = Handle(kOpenUrlWindow, kOpenUrlEditBox1);
+  HWND edit = Handle(kOpenUrlWindow, kOpenUrlAddressBox);
   EXPECT_TRUE(WhileDriving([&] { guidriver::WriteText(edit, address); }));
-  ClickControl(kOpenUrlWindow, kOpenUrlOkButton);
+  ClickControl(kOpenUrlWindow, kOpenUrlPlayButton);
   EXPECT_FALSE(PanelShown(kOpenUrlWindow));
   EXPECT_TRUE(WaitHere([] { return Engine()->GetState() == engine::kStatePlaying; }, 15000))
       << "state " << Engine()->GetState();
-  EXPECT_TRUE(Shown(kMainWindow, kMainPlayer1));
-  EXPECT_FALSE(Shown(kMainWindow, kMainLogoPicture));
+  EXPECT_TRUE(Shown(kMainWindow, kMainEngine));
+  EXPECT_FALSE(Shown(kMainWindow, kMainIdleScreen));
 }
 
 }  // namespace

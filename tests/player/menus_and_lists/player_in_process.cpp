@@ -110,7 +110,7 @@ bool ChooseMenuItem(const std::vector<std::string>& captions, DWORD milliseconds
 }
 
 bool ChooseFromContextMenu(const std::vector<std::string>& captions) {
-  HWND overlay = fw::ControlHandle(player::kMainWindow, player::kMainTransparentLabel1);
+  HWND overlay = fw::ControlHandle(player::kMainWindow, player::kMainVideoOverlay);
   guidriver::Click(overlay, -1, -1, true);
   return ChooseMenuItem(captions);
 }

@@ -46,11 +46,11 @@ const fw::WindowDef* const kWindowsOfMainWindow[] = {
 // process from its thread): the other windows, the start-up logo and the drop target.
 void CreateMainWindowForTest(const fw::Event&) {
   EngineWindowId = kMainWindow;
-  EngineControlId = kMainPlayer1;
+  EngineControlId = kMainEngine;
   for (const fw::WindowDef* def : kWindowsOfMainWindow) fw::LoadWindow(*def, kMainWindow);
   const fw::Bytes logo = ArtPicture(ART_ENGINE_LOGO);
   MediaEngine()->SetCustomLogo(MakeLogoPicture(logo.data, logo.size));
-  fw::RegisterDropTarget(kMainWindow, kMainDropTarget1, fw::WindowHandle(kMainWindow));
+  fw::RegisterDropTarget(kMainWindow, kMainDropTarget, fw::WindowHandle(kMainWindow));
 }
 
 // What the windows show of the playing item.
@@ -75,29 +75,29 @@ std::string Describe(const Screen& s) {
 }
 
 Screen ReadScreen() {
-  return {fw::IsVisible(kMainWindow, kMainLogoPicture),
-          fw::IsVisible(kMainWindow, kMainPlayer1),
+  return {fw::IsVisible(kMainWindow, kMainIdleScreen),
+          fw::IsVisible(kMainWindow, kMainEngine),
           fw::IsVisible(kMainWindow, kMainOpenDropDownButton),
-          fw::IsVisible(kMainWindow, kMainTransparentLabel1),
+          fw::IsVisible(kMainWindow, kMainVideoOverlay),
           fw::IsVisible(kOpenUrlWindow, kOpenUrlWindowObject),
           fw::IsVisible(kPlayListPanel, kPlayListPanelObject),
-          fw::IsVisible(kControlBar, kControlBarVolumeButton4),
-          fw::GetText(kMainWindow, kMainEditBox4),
-          fw::GetText(kMainWindow, kMainEditBox5),
-          fw::GetText(kControlBar, kControlBarEditBox1)};
+          fw::IsVisible(kControlBar, kControlBarDownloadButton),
+          fw::GetText(kMainWindow, kMainTitleBox),
+          fw::GetText(kMainWindow, kMainAddressBox),
+          fw::GetText(kControlBar, kControlBarStateBox)};
 }
 
 void ShowScreen(const Screen& s) {
-  fw::SetVisible(kMainWindow, kMainLogoPicture, s.idlePicture);
-  fw::SetVisible(kMainWindow, kMainPlayer1, s.engine);
+  fw::SetVisible(kMainWindow, kMainIdleScreen, s.idlePicture);
+  fw::SetVisible(kMainWindow, kMainEngine, s.engine);
   fw::SetVisible(kMainWindow, kMainOpenDropDownButton, s.dropDown);
-  fw::SetVisible(kMainWindow, kMainTransparentLabel1, s.overlay);
+  fw::SetVisible(kMainWindow, kMainVideoOverlay, s.overlay);
   fw::SetVisible(kOpenUrlWindow, kOpenUrlWindowObject, s.openUrlWindow);
   fw::SetVisible(kPlayListPanel, kPlayListPanelObject, s.playListPanel);
-  fw::SetVisible(kControlBar, kControlBarVolumeButton4, s.downloadButton);
-  fw::SetText(kMainWindow, kMainEditBox4, s.title);
-  fw::SetText(kMainWindow, kMainEditBox5, s.address);
-  fw::SetText(kControlBar, kControlBarEditBox1, s.state);
+  fw::SetVisible(kControlBar, kControlBarDownloadButton, s.downloadButton);
+  fw::SetText(kMainWindow, kMainTitleBox, s.title);
+  fw::SetText(kMainWindow, kMainAddressBox, s.address);
+  fw::SetText(kControlBar, kControlBarStateBox, s.state);
 }
 
 // The idle screen before an open, with an earlier item's texts in the boxes and the windows that
@@ -125,7 +125,7 @@ void WithFileDialog(const std::function<void()>& open, const std::function<void(
 void ChooseFile(HWND dialog, const std::string& path) { opentest::EnterInFileDialog(dialog, path); }
 
 void ClickMediaFileButton() {
-  fw::RaiseEvent(kOpenMenuPanel, kOpenMenuOpenFolderButton1, fw::ev::Clicked);
+  fw::RaiseEvent(kOpenMenuPanel, kOpenMenuOpenFileButton, fw::ev::Clicked);
 }
 
 // A WM_DROPFILES handle for one path, as the shell hands it over.
@@ -143,8 +143,8 @@ void DropFile(const std::string& path) {
 }
 
 void EnterUrl(const std::string& address) {
-  fw::SetText(kOpenUrlWindow, kOpenUrlEditBox1, address);
-  fw::RaiseEvent(kOpenUrlWindow, kOpenUrlOkButton, fw::ev::Clicked);
+  fw::SetText(kOpenUrlWindow, kOpenUrlAddressBox, address);
+  fw::RaiseEvent(kOpenUrlWindow, kOpenUrlPlayButton, fw::ev::Clicked);
 }
 
 // Fills a play list with two rows (name, path) and chooses the second.
@@ -302,7 +302,7 @@ const Variant kVariants[] = {
      },
      true, true},
     {"PlayLocalItem",
-     [](const std::string&) { ChooseSecondRow(kPlayListPanelQueueList2, kLocalRows[0], kLocalRows[1]); }, false,
+     [](const std::string&) { ChooseSecondRow(kPlayListPanelLocalList, kLocalRows[0], kLocalRows[1]); }, false,
      [](const std::string&) {
        const std::string path = kLocalRows[1][1];
        return Calls({{"SetCustomLogo", CodecFolderCall(), kNoCookieCall, "Open " + path}, TitleOsdCalls(path),
@@ -311,7 +311,7 @@ const Variant kVariants[] = {
      [](const std::string&) { return ListOpening(); },
      [](const std::string&) { return ListPlaying(kLocalRows[1][1]); }, true, true},
     {"PlayDownloadedItem",
-     [](const std::string&) { ChooseSecondRow(kPlayListPanelQueueList1, kDownloadedRows[0], kDownloadedRows[1]); },
+     [](const std::string&) { ChooseSecondRow(kPlayListPanelDownloadedList, kDownloadedRows[0], kDownloadedRows[1]); },
      false,
      [](const std::string&) {
        const std::string path = kDownloadedRows[1][1];
@@ -351,7 +351,7 @@ TEST_F(OpenSequence, EachWayOfOpeningCallsTheEngineInItsOrderAndShowsItsTexts) {
   for (const Variant& v : kVariants) {
     SCOPED_TRACE(v.name);
     ShowScreen(Before(v.downloadButtonBefore));
-    fw::Focus(kOpenUrlWindow, kOpenUrlEditBox1);
+    fw::Focus(kOpenUrlWindow, kOpenUrlAddressBox);
     Recorder()->Forget();
     g_ticks = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, CountTick);
@@ -387,7 +387,7 @@ TEST_F(OpenSequence, TheMediaFileDialogGetsTheMediaFilter) {
   for (const char* extension : kMediaExtensions) patterns += std::string(patterns.empty() ? "" : ";") + "*." + extension;
   WithFileDialog(ClickMediaFileButton, opentest::CancelFileDialog);
   EXPECT_EQ("所有媒体文件()|" + patterns + "|所有文件|*.*",
-            fw::GetText(kMainWindow, kMainCommonDialog2, fw::prop::DialogFilter));
+            fw::GetText(kMainWindow, kMainMediaFileDialog, fw::prop::DialogFilter));
 }
 
 // A folder with one file of each of the 85 media extensions and two others: the dialog's first
@@ -436,7 +436,7 @@ TEST_F(OpenSequence, TheDroppedPathGoesThroughItsBox) {
   const DWORD start = GetTickCount();
   DropFile(path);
   EXPECT_LT(GetTickCount() - start, 1500u) << "a drop does not pause";
-  EXPECT_EQ(path, fw::GetText(kMainWindow, kMainEditBox7));
+  EXPECT_EQ(path, fw::GetText(kMainWindow, kMainDroppedPathBox));
   ASSERT_GE(Recorder()->calls.size(), 4u);
   EXPECT_EQ("Open " + path, Recorder()->calls[3]);
 }
@@ -447,7 +447,7 @@ TEST_F(OpenSequence, OneLogoPictureServesEveryOpen) {
   DropFile(*clip_);
   EnterUrl(kUrl);
   DropFile(*clip_);
-  ChooseSecondRow(kPlayListPanelQueueList2, kLocalRows[0], kLocalRows[1]);
+  ChooseSecondRow(kPlayListPanelLocalList, kLocalRows[0], kLocalRows[1]);
   EXPECT_EQ(picturesAtStart, LogoPictures.size());
 
   const std::vector<std::intptr_t>& logos = Recorder()->logos;

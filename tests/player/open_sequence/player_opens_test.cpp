@@ -59,11 +59,11 @@ class PlayerOpens : public ::testing::Test {
     ASSERT_TRUE(program_->Start(exe, "", *folder_));
     main_ = program_->WaitForWindow("Vantiro", kStartTimeoutMs);
     ASSERT_NE(main_, nullptr);
-    ASSERT_TRUE(guidriver::WaitFor([] { return PlayerControl(kControlBarTransparentLabel1) != nullptr; },
+    ASSERT_TRUE(guidriver::WaitFor([] { return PlayerControl(kControlBarTimeLabel) != nullptr; },
                                    kStartTimeoutMs));
-    ASSERT_TRUE(guidriver::WaitFor([] { return PlayerControl(kOpenUrlOkButton) != nullptr; }, kStartTimeoutMs));
+    ASSERT_TRUE(guidriver::WaitFor([] { return PlayerControl(kOpenUrlPlayButton) != nullptr; }, kStartTimeoutMs));
     ASSERT_TRUE(
-        guidriver::WaitFor([] { return PlayerControl(kOpenMenuOpenFolderButton1) != nullptr; }, kStartTimeoutMs));
+        guidriver::WaitFor([] { return PlayerControl(kOpenMenuOpenFileButton) != nullptr; }, kStartTimeoutMs));
   }
   static void TearDownTestSuite() {
     delete program_;
@@ -80,7 +80,7 @@ class PlayerOpens : public ::testing::Test {
   }
 
   static PlayTimes Times() {
-    const std::string text = guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+    const std::string text = guidriver::ReadText(PlayerControl(kControlBarTimeLabel));
     const size_t split = text.find('\\');
     if (split == std::string::npos) return {};
     return {Seconds(text.substr(0, split)), Seconds(text.substr(split + 1))};
@@ -96,7 +96,7 @@ class PlayerOpens : public ::testing::Test {
   static void ExpectPlaying(const char* what) {
     SCOPED_TRACE(what);
     ASSERT_TRUE(guidriver::WaitFor([] { return Times().duration > 0; }, kPlayTimeoutMs))
-        << "no duration: " << guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+        << "no duration: " << guidriver::ReadText(PlayerControl(kControlBarTimeLabel));
     EXPECT_EQ(8, Times().duration);
     const int from = Times().position;
     EXPECT_TRUE(guidriver::WaitFor([&] { return Times().position > from; }, 4000)) << "the position stays at " << from;
@@ -109,14 +109,14 @@ class PlayerOpens : public ::testing::Test {
   }
 
   static void EnterUrl(const std::string& text) {
-    ASSERT_TRUE(guidriver::WriteText(PlayerControl(kOpenUrlEditBox1), text));
-    HWND ok = PlayerControl(kOpenUrlOkButton);
-    PostMessageW(GetParent(ok), WM_COMMAND, MAKEWPARAM(kOpenUrlOkButton & 0xFFFF, BN_CLICKED),
+    ASSERT_TRUE(guidriver::WriteText(PlayerControl(kOpenUrlAddressBox), text));
+    HWND ok = PlayerControl(kOpenUrlPlayButton);
+    PostMessageW(GetParent(ok), WM_COMMAND, MAKEWPARAM(kOpenUrlPlayButton & 0xFFFF, BN_CLICKED),
                  reinterpret_cast<LPARAM>(ok));
   }
 
-  static std::string PlayingTitle() { return guidriver::ReadText(PlayerControl(kMainEditBox4)); }
-  static std::string PlayingState() { return guidriver::ReadText(PlayerControl(kControlBarEditBox1)); }
+  static std::string PlayingTitle() { return guidriver::ReadText(PlayerControl(kMainTitleBox)); }
+  static std::string PlayingState() { return guidriver::ReadText(PlayerControl(kControlBarStateBox)); }
 
   static std::string* folder_;
   static guidriver::Program* program_;
@@ -129,7 +129,7 @@ HWND PlayerOpens::main_ = nullptr;
 
 TEST_F(PlayerOpens, PlaysAClipChosenInTheMediaFileDialog) {
   // The open menu's media-file button, pressed and released over it.
-  HWND button = PlayerControl(kOpenMenuOpenFolderButton1);
+  HWND button = PlayerControl(kOpenMenuOpenFileButton);
   PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
   PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
   HWND dialog = opentest::WaitForFileDialog(program_->pid(), 10000);
@@ -158,7 +158,7 @@ TEST_F(PlayerOpens, PlaysADroppedFile) {
   ASSERT_TRUE(BecomesIdle());
   PostMessageW(main_, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
   ExpectPlaying("dropped");
-  EXPECT_EQ(path, guidriver::ReadText(PlayerControl(kMainEditBox7)));
+  EXPECT_EQ(path, guidriver::ReadText(PlayerControl(kMainDroppedPathBox)));
   EXPECT_EQ(path, PlayingTitle());
 }
 
@@ -181,7 +181,7 @@ TEST_F(PlayerOpens, BadInputLeavesTheEngineIdleAndThePlayerReady) {
     EnterUrl(c.input);
     guidriver::Settle(300);
     EXPECT_TRUE(Answers()) << "no answer during the open's pause";
-    EXPECT_TRUE(BecomesIdle()) << guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+    EXPECT_TRUE(BecomesIdle()) << guidriver::ReadText(PlayerControl(kControlBarTimeLabel));
     EXPECT_TRUE(Answers());
     EXPECT_TRUE(program_->Running());
   }

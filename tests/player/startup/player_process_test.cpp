@@ -28,15 +28,15 @@ struct PlayerWindow {
 };
 
 const PlayerWindow kWindows[] = {
-    {"ControlBar", kControlBarSurface2, true},
-    {"TitleBar", kTitleBarSurface1, true},
-    {"PlayListPanel", kPlayListPanelQueueList, true},
-    {"OpenUrlWindow", kOpenUrlEditBox1, false},
-    {"TorrentWindow", kTorrentEditBox1, false},
-    {"OpenMenuPanel", kOpenMenuOpenFolderButton1, false},
-    {"SearchWindow", kSearchSuperList1, false},
-    {"MessageOwnerWindow", kMessageOwnerTransparentLabel1, false},
-    {"PictureSettingsWindow", kPictureSettingsBrightnessBar3, false},
+    {"ControlBar", kControlBarButtonSurface, true},
+    {"TitleBar", kTitleBarSurface, true},
+    {"PlayListPanel", kPlayListPanelBtList, true},
+    {"OpenUrlWindow", kOpenUrlAddressBox, false},
+    {"TorrentWindow", kTorrentMagnetLinkBox, false},
+    {"OpenMenuPanel", kOpenMenuOpenFileButton, false},
+    {"SearchWindow", kSearchResultList, false},
+    {"MessageOwnerWindow", kMessageOwnerLabel, false},
+    {"PictureSettingsWindow", kPictureSettingsBrightnessSlider, false},
 };
 
 class PlayerProcess : public ::testing::Test {
@@ -51,7 +51,7 @@ class PlayerProcess : public ::testing::Test {
     main_ = program_->WaitForWindow("Vantiro", kStartTimeoutMs);
     ASSERT_NE(main_, nullptr);
     // The picture settings come with MainWindow's first activation, the last window to load.
-    guidriver::WaitFor([] { return FindPlayerWindow(kPictureSettingsBrightnessBar3) != nullptr; }, kStartTimeoutMs);
+    guidriver::WaitFor([] { return FindPlayerWindow(kPictureSettingsBrightnessSlider) != nullptr; }, kStartTimeoutMs);
   }
   static void TearDownTestSuite() {
     delete program_;
@@ -109,9 +109,9 @@ TEST_F(PlayerProcess, IdleScreenShowsTheLogoAndTheOpenButtonNotTheEngine) {
     DWORD id;
     bool visible;
   } cases[] = {
-      {"LOGO图片", kMainLogoPicture, true},
+      {"LOGO图片", kMainIdleScreen, true},
       {"打开文件右边下拉按钮", kMainOpenDropDownButton, true},
-      {"播放器1", kMainPlayer1, false},
+      {"播放器1", kMainEngine, false},
       {"打开文件按钮", kMainOpenFileButton, false},
   };
   for (const auto& c : cases) {
@@ -183,7 +183,7 @@ TEST(PlayerProcessWithRows, ClosingWritesEveryPathFollowedByTheSeparatorAndEndsI
     guidriver::WaitFor(
         [&] {
           for (HWND top : program.TopWindows())
-            if ((localList = guidriver::FindChildById(top, kPlayListPanelQueueList2))) return true;
+            if ((localList = guidriver::FindChildById(top, kPlayListPanelLocalList))) return true;
           return false;
         },
         kStartTimeoutMs);

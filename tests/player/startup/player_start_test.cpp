@@ -99,9 +99,9 @@ TEST_F(PlayerStart, CreationLoadsTheOtherWindows) {
 }
 
 TEST_F(PlayerStart, IdleScreen) {
-  EXPECT_TRUE(fw::IsVisible(kMainWindow, kMainLogoPicture));
+  EXPECT_TRUE(fw::IsVisible(kMainWindow, kMainIdleScreen));
   EXPECT_TRUE(fw::IsVisible(kMainWindow, kMainOpenDropDownButton));
-  EXPECT_FALSE(fw::IsVisible(kMainWindow, kMainPlayer1));
+  EXPECT_FALSE(fw::IsVisible(kMainWindow, kMainEngine));
   EXPECT_EQ(fw::GetProperty(kMainWindow, kMainWindowObject, fw::prop::WindowBackColor), (int)RGB(2, 2, 2));
 }
 
@@ -137,12 +137,12 @@ HGLOBAL MakeDrop(const std::string& path) {
 }
 
 TEST_F(PlayerStart, FilesDroppedOnTheWindowReachTheDropTarget) {
-  const fw::Handler bound = fw::GetHandler(kMainWindow, kMainDropTarget1, fw::ev::FileDropped);
+  const fw::Handler bound = fw::GetHandler(kMainWindow, kMainDropTarget, fw::ev::FileDropped);
   EXPECT_EQ(bound, &PlayDroppedFile);
-  fw::SetHandler(kMainWindow, kMainDropTarget1, fw::ev::FileDropped, RecordDrop);
+  fw::SetHandler(kMainWindow, kMainDropTarget, fw::ev::FileDropped, RecordDrop);
   const std::string path = "C:\\影片\\片段.avi";
   SendMessageA(fw::WindowHandle(kMainWindow), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(path)), 0);
-  fw::SetHandler(kMainWindow, kMainDropTarget1, fw::ev::FileDropped, bound);
+  fw::SetHandler(kMainWindow, kMainDropTarget, fw::ev::FileDropped, bound);
   EXPECT_EQ(g_droppedPath, path);
 }
 
@@ -175,13 +175,13 @@ TEST_F(PlayerStart, LocalListFile) {
   const std::string file = folder + "\\本地记录.txt";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fw::DeleteAllRows(kPlayListPanel, kPlayListPanelQueueList2);
-    for (const auto& row : c.rows) fw::AddRow(kPlayListPanel, kPlayListPanelQueueList2, row);
+    fw::DeleteAllRows(kPlayListPanel, kPlayListPanelLocalList);
+    for (const auto& row : c.rows) fw::AddRow(kPlayListPanel, kPlayListPanelLocalList, row);
     ASSERT_TRUE(testsupport::WriteWholeFile(file, earlier));
     EXPECT_EQ(SaveLocalListFile(folder), c.written);
     EXPECT_EQ(testsupport::ReadWholeFile(file), c.file);
   }
-  fw::DeleteAllRows(kPlayListPanel, kPlayListPanelQueueList2);
+  fw::DeleteAllRows(kPlayListPanel, kPlayListPanelLocalList);
   testsupport::RemoveFolderTree(folder);
 }
 
