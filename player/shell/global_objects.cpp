@@ -24,6 +24,9 @@ skin::SkinWindow* SearchWindowSkin = nullptr;
 skin::SkinWindow* OpenUrlWindowSkin = nullptr;
 skin::SkinWindow* MessageOwnerSkin = nullptr;
 std::string CloudPlayCookie;
+std::string CloudFileHash;
+std::string CloudFileSize;
+std::string CloudPlayUrl;
 HWND WindowUnderCursor = nullptr;
 
 namespace {
@@ -56,13 +59,16 @@ void FreeObjects() {
   for (IPicture* picture : LogoPictures)
     if (picture) picture->Release();
   std::vector<IPicture*>().swap(LogoPictures);
-  delete skin::gWindowTable;
-  skin::gWindowTable = nullptr;
-  delete skin::gMemoryDCTable;
-  skin::gMemoryDCTable = nullptr;
-  FreeText(skin::CaptionPicture);
+  // The records' memory DCs, bitmaps and see-through brushes, and the captured backgrounds still
+  // held, go with their tables.
+  skin::FreeWindowTable();
+  skin::FreeMemoryDCTable();
+  drawing::Bytes().swap(skin::CaptionPicture);
   DestroyAndFree(ControlBarButtons);
   FreeText(CloudPlayCookie);
+  FreeText(CloudFileHash);
+  FreeText(CloudFileSize);
+  FreeText(CloudPlayUrl);
   for (ImageCheckBox*& box : PictureCheckBoxes) DestroyAndFree(box);
   std::vector<ImageCheckBox*>().swap(PictureCheckBoxes);
   DestroyAndFree(PictureButtons);

@@ -46,6 +46,11 @@ extern skin::SkinWindow* OpenUrlWindowSkin;
 extern skin::SkinWindow* MessageOwnerSkin;
 // The last offline-download cookie; empty until cloud play has run once.
 extern std::string CloudPlayCookie;
+// The other values of the last cloud play (empty at start): the file hash and size the
+// share-upload service returned, and the storage address being probed, and finally played.
+extern std::string CloudFileHash;
+extern std::string CloudFileSize;
+extern std::string CloudPlayUrl;
 // The window under the mouse pointer at the last tick of the mouse-tracking timer.
 extern HWND WindowUnderCursor;
 

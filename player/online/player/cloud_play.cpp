@@ -19,10 +19,6 @@
 
 namespace player {
 
-std::string CloudFileHash;
-std::string CloudFileSize;
-std::string CloudPlayUrl;
-
 namespace {
 
 void ShowCloudMessage(const char* text, const char* caption) {
