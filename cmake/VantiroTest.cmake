@@ -1,4 +1,9 @@
-# vantiro_add_test(NAME n SOURCES s... [LIBS l...] [TIMEOUT sec] [GUI])
+# Test registration. Every test runs once and must pass: a test that cannot reach what it needs
+# fails, and one that reports a skipped case (GoogleTest's "[  SKIPPED ]", unittest's
+# "skipped=") fails the run too.
+set(VANTIRO_SKIPPED_PATTERNS "\\[  SKIPPED \\]" "\\(skipped=[0-9]+\\)")
+
+# vantiro_add_test(NAME n SOURCES s... [LIBS l...] [TIMEOUT sec] [GUI] [SERIAL])
 # One GoogleTest program under wine per call, registered as one ctest test.
 function(vantiro_add_test)
   cmake_parse_arguments(T "GUI;SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -11,14 +16,16 @@ function(vantiro_add_test)
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "VANTIRO_BUILD=${CMAKE_BINARY_DIR};VANTIRO_SOURCE=${CMAKE_SOURCE_DIR}"
+    FAIL_REGULAR_EXPRESSION "${VANTIRO_SKIPPED_PATTERNS}"
     LABELS "${T_LABELS}")
   if(T_SERIAL)
     set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)
   endif()
 endfunction()
 
-# vantiro_add_script_test(NAME n COMMAND cmd... [TIMEOUT sec])
-# A test driven from the Linux side (python drivers, fake services around a program).
+# vantiro_add_script_test(NAME n COMMAND cmd... [TIMEOUT sec] [SERIAL])
+# A test driven from the Linux side (python drivers, fake services around a program). A program
+# that needs its driver is registered only through it, and fails when started without it.
 function(vantiro_add_script_test)
   cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT" "COMMAND;LABELS;DEPENDS_ON" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -28,6 +35,7 @@ function(vantiro_add_script_test)
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "VANTIRO_BUILD=${CMAKE_BINARY_DIR};VANTIRO_SOURCE=${CMAKE_SOURCE_DIR};PYTHONDONTWRITEBYTECODE=1"
+    FAIL_REGULAR_EXPRESSION "${VANTIRO_SKIPPED_PATTERNS}"
     LABELS "${T_LABELS}")
   if(T_SERIAL)
     set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)

@@ -10,8 +10,45 @@ stamp=$prefix/.built
 [ -f "$stamp" ] && exit 0
 mkdir -p "$deps/src"
 cd "$deps/src"
-if ! ls -d libpng1.6-*/ >/dev/null 2>&1; then apt-get source -qq libpng1.6 >/dev/null 2>&1; fi
-if ! ls -d libjpeg-turbo-*/ >/dev/null 2>&1; then apt-get source -qq libjpeg-turbo >/dev/null 2>&1; fi
+# The versions of a source package that apt knows, newest first.
+source_versions() {
+  local all sorted=() v i
+  all=$(apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -u)
+  for v in $all; do
+    i=${#sorted[@]}
+    while [ "$i" -gt 0 ] && dpkg --compare-versions "$v" gt "${sorted[$((i - 1))]}"; do
+      sorted[$i]=${sorted[$((i - 1))]}; i=$((i - 1))
+    done
+    sorted[$i]=$v
+  done
+  echo "${sorted[@]}"
+}
+# Unpacks a source package once (into PACKAGE-UPSTREAM_VERSION/): its newest version, or when a
+# mirror cannot deliver that one (apt says why), the newest it can. When no version can be had
+# the build stops with apt's own errors. (Fetched as the current user: apt's sandbox user could
+# not write this folder.)
+fetch_source() {
+  local package=$1 versions v
+  ls -d "$package"-*/ >/dev/null 2>&1 && return 0
+  versions=$(source_versions "$package")
+  if [ -z "$versions" ]; then
+    apt-get source -qq -o APT::Sandbox::User="$(id -un)" "$package" >/dev/null || true
+    echo "build-deps: no source package $package in the machine's Debian sources (tools/setup.sh adds them)" >&2
+    exit 1
+  fi
+  for v in $versions; do
+    if apt-get source -qq -o APT::Sandbox::User="$(id -un)" "$package=$v" >/dev/null; then
+      [ "$v" = "${versions%% *}" ] || echo "build-deps: $package ${versions%% *} could not be fetched; using $v" >&2
+      ls -d "$package"-*/ >/dev/null 2>&1 && return 0
+      echo "build-deps: apt-get source $package=$v unpacked no $package-* folder" >&2
+      exit 1
+    fi
+  done
+  echo "build-deps: no version of $package could be fetched ($versions; apt's errors above)" >&2
+  exit 1
+}
+fetch_source libpng1.6
+fetch_source libjpeg-turbo
 png_src=$(ls -d "$deps"/src/libpng1.6-*/ | head -1)
 jpeg_src=$(ls -d "$deps"/src/libjpeg-turbo-*/ | head -1)
 tc=$here/cmake/toolchain-mingw32.cmake
@@ -27,7 +64,7 @@ cmake --install "$deps/build-jpeg" >/dev/null
 cmake -S "$png_src" -B "$deps/build-png" -DCMAKE_TOOLCHAIN_FILE="$tc" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-  -DZLIB_LIBRARY=/usr/i686-w64-mingw32/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/i686-w64-mingw32/include >/dev/null
+  -DZLIB_USE_STATIC_LIBS=ON >/dev/null
 cmake --build "$deps/build-png" -j"$jobs" >/dev/null
 cmake --install "$deps/build-png" >/dev/null
 touch "$stamp"

@@ -1,47 +1,95 @@
 #!/bin/bash
-# Runs a command inside the test environment: a private network namespace whose
-# host names (tools/test-hosts) resolve to loopback, its own Xvfb display and one
-# wineserver for the whole run. Everything it started is ended afterwards.
+# Runs a command inside the test environment: a private network namespace whose host names
+# (tools/test-hosts) resolve to loopback, its own Xvfb display and one wineserver for the whole
+# run. Everything it started is ended afterwards. A run holds a lock on the build folder: a
+# second run on the same folder waits for the first (they would end each other's wine
+# processes). Any part of the environment that cannot be made ends the run with its reason.
 # Usage: tools/in-test-env.sh BUILD_DIR command...
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:?usage: in-test-env.sh BUILD_DIR command...}" && pwd); shift
+[ -d "${1:-}" ] || { echo "usage: in-test-env.sh BUILD_DIR command... (BUILD_DIR must exist)" >&2; exit 2; }
+build=$(cd "$1" && pwd); shift
+[ $# -gt 0 ] || { echo "usage: in-test-env.sh BUILD_DIR command..." >&2; exit 2; }
+fail() { echo "in-test-env: $*" >&2; exit 1; }
 
-if [ -z "${VANTIRO_IN_NETNS:-}" ] && [ "$(id -u)" = 0 ] && unshare --net --mount true 2>/dev/null; then
+# One run per build folder (tools/test.sh may hold the lock already for its whole run).
+if [ "${VANTIRO_LOCKED_BUILD:-}" != "$build" ]; then
+  exec {lock_fd}<"$build"
+  if ! flock -n "$lock_fd"; then
+    echo "in-test-env: another run uses $build; waiting for it to end" >&2
+    flock "$lock_fd"
+  fi
+  export VANTIRO_LOCKED_BUILD=$build
+fi
+
+if [ -z "${VANTIRO_IN_NETNS:-}" ]; then
+  [ "$(id -u)" = 0 ] || fail "the private network namespace needs root (unshare --net --mount)"
+  if ! err=$(unshare --net --mount true 2>&1); then
+    fail "cannot make the private network namespace (unshare --net --mount: $err)"
+  fi
   export VANTIRO_IN_NETNS=1
   exec unshare --net --mount "$0" "$build" "$@"
 fi
-if [ -n "${VANTIRO_IN_NETNS:-}" ]; then
-  ip link set lo up
-  hosts=$build/test-hosts
-  { echo "127.0.0.1 localhost"; echo "::1 localhost ip6-localhost"; \
-    grep -v '^#' "$here/tools/test-hosts" | sed '/^$/d' | sed 's/^/127.0.0.1 /'; } > "$hosts"
-  mount --bind "$hosts" /etc/hosts
-fi
+
+# Inside the namespace: loopback up, the test host names on it.
+ip link set lo up || fail "cannot bring up the loopback device of the private network"
+hosts=$build/test-hosts
+{ echo "127.0.0.1 localhost"; echo "::1 localhost ip6-localhost"; \
+  grep -v '^#' "$here/tools/test-hosts" | sed '/^$/d' | sed 's/^/127.0.0.1 /'; } > "$hosts"
+mount --bind "$hosts" /etc/hosts || fail "cannot put the test host names in place of /etc/hosts"
+for name in $(grep -v '^#' "$here/tools/test-hosts"); do
+  [ "$(getent hosts "$name" | awk '{print $1; exit}')" = 127.0.0.1 ] ||
+    fail "the test host name $name does not resolve to 127.0.0.1 (check /etc/nsswitch.conf)"
+done
 
 export VANTIRO_BUILD=$build VANTIRO_SOURCE=$here
 export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY no_proxy
 
-# A free display for this run.
-disp=90
-while [ -e /tmp/.X11-unix/X$disp ] || [ -e /tmp/.X$disp-lock ]; do disp=$((disp + 1)); done
-Xvfb :$disp -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=:$disp
-for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$disp ] && break; sleep 0.05; done
-
+xvfb_pid=
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb_pid" >/dev/null 2>&1 || true
-  wait "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" >/dev/null 2>&1 || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
 }
 trap cleanup EXIT
-wineserver -p >/dev/null 2>&1 || true
+
+# Xvfb chooses a free display itself (its lock files keep two runs apart) and writes the
+# number it took once it listens.
+command -v Xvfb >/dev/null || fail "Xvfb is not installed (tools/setup.sh installs it)"
+xvfb_log=$build/xvfb.log
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" >"$xvfb_log" 2>&1 &
+xvfb_pid=$!
+disp=
+for _ in $(seq 200); do
+  disp=$(tr -dc 0-9 <"$display_file")
+  [ -n "$disp" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.05
+done
+rm -f "$display_file"
+if [ -z "$disp" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  fail "Xvfb did not start (its output, $xvfb_log: $(tail -n 5 "$xvfb_log" | tr '\n' ' '))"
+fi
+export DISPLAY=:$disp
+# The server answers an X connection request: the display really works.
+python3 - "$disp" <<'PY' || fail "Xvfb on :$disp does not accept connections (see $xvfb_log)"
+import socket, struct, sys
+s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+s.settimeout(10)
+s.connect("/tmp/.X11-unix/X" + sys.argv[1])
+s.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
+sys.exit(0 if s.recv(1) == b"\x01" else 1)
+PY
+
+wineserver -p >/dev/null 2>&1 || fail "cannot start the wineserver of $WINEPREFIX"
 # Start wine's own background processes now, detached from any test's output pipe
 # (they would otherwise inherit it and keep ctest waiting).
-wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || fail "wine does not start in $WINEPREFIX (tools/wine/make-prefix.sh makes it)"
 set +e
 "$@"
 rc=$?

@@ -5,6 +5,7 @@
 
 #include "drawing/gdiplus_flat.h"
 #include "drawing/graphics.h"
+#include "truncate_to_int.h"
 
 namespace drawing {
 namespace flat {
@@ -67,16 +68,7 @@ GDIPLUS_FLAT(Status, GdipDrawImage, (GpGraphics * graphics, GpImage* image, REAL
 }  // namespace
 }  // namespace flat
 
-namespace {
-
-// A real truncated toward zero to a 32-bit integer; a value that is not finite
-// or lies outside the integer range becomes 0.
-int32_t TruncateToInt(double value) {
-  if (!std::isfinite(value) || value <= -2147483649.0 || value >= 2147483648.0) return 0;
-  return static_cast<int32_t>(value);
-}
-
-}  // namespace
+using detail::TruncateToInt;
 
 Bitmap::~Bitmap() { DestroyNative(); }
 

@@ -6,6 +6,7 @@
 #include "drawing/brush.h"
 #include "drawing/gdiplus_flat.h"
 #include "drawing/transform_about.h"
+#include "truncate_to_int.h"
 
 namespace drawing {
 namespace flat {
@@ -140,14 +141,7 @@ int32_t Pen::GetUnit() const {
   return GetInteger([pen](int32_t* unit) { return flat::GdipGetPenUnit(pen, unit); });
 }
 
-bool Pen::SetUnit(double unit) {
-  // Truncated toward zero; a value that is not finite or out of range is 0.
-  int32_t whole = 0;
-  if (std::isfinite(unit) && unit > -2147483649.0 && unit < 2147483648.0) {
-    whole = static_cast<int32_t>(unit);
-  }
-  return KeepStatus(flat::GdipSetPenUnit(NativePen(), whole));
-}
+bool Pen::SetUnit(double unit) { return KeepStatus(flat::GdipSetPenUnit(NativePen(), detail::TruncateToInt(unit))); }
 
 bool Pen::SetLineCap(int32_t startCap, int32_t endCap, int32_t dashCap) {
   return KeepStatus(flat::GdipSetPenLineCap197819(NativePen(), startCap, endCap, dashCap));

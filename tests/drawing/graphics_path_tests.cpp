@@ -381,7 +381,8 @@ TEST(GraphicsPathTest, TransformFlattenWidenAndOutlines) {
 
 TEST(GraphicsPathTest, TextOutlinesEndAtTheFirstZeroUnit) {
   FontFamily family;
-  if (!family.GetGenericSansSerif()) GTEST_SKIP() << "no sans-serif family installed";
+  ASSERT_TRUE(family.GetGenericSansSerif()) << "no sans-serif family: the prefix maps the sans-serif faces to "
+                                               "fonts-wqy-zenhei (tools/setup.sh, tools/wine/make-prefix.sh)";
   StringFormat format;
   ASSERT_TRUE(format.Create());
   const RectF layout{0, 0, 200, 50};

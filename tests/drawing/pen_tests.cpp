@@ -9,11 +9,11 @@
 #include "drawing/brush.h"
 #include "drawing/pen.h"
 #include "gdiplus_test_env.h"
+#include "truncate_to_int.h"
 
 namespace {
 
 using namespace drawing;
-using drawingtest::CallAbortsUnderWine;
 using drawingtest::Canvas;
 using drawingtest::NativeMatrix;
 
@@ -38,14 +38,20 @@ TEST(PenTest, CreateWithoutUnitMakesAWorldUnitPen) {
   EXPECT_EQ(pixels.GetUnit(), UnitPixel);
 }
 
-TEST(PenTest, SetUnitTruncatesTheRealTowardZero) {
-  if (CallAbortsUnderWine("GdipSetPenUnit")) GTEST_SKIP() << "GdipSetPenUnit aborts under wine";
-  Pen pen;
-  ASSERT_TRUE(pen.Create(kBlack, 1));
-  ASSERT_TRUE(pen.SetUnit(2.9));
-  EXPECT_EQ(pen.GetUnit(), UnitPixel);
-  ASSERT_TRUE(pen.SetUnit(std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_EQ(pen.GetUnit(), UnitWorld);
+// SetUnit hands GDI+ its real truncated toward zero (wine's GdipSetPenUnit is a stub that ends
+// the process, so the rule is checked on the conversion SetUnit uses).
+TEST(PenTest, UnitRealsTruncateTowardZero) {
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double kInfinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double real;
+    int32_t unit;
+  } cases[] = {
+      {2.9, UnitPixel},   {-2.9, -2},          {0.99, UnitWorld},   {kNaN, 0},
+      {kInfinity, 0},     {-kInfinity, 0},     {2147483647.5, 2147483647}, {2147483648.0, 0},
+      {-2147483648.9, -2147483647 - 1},        {-2147483649.0, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(detail::TruncateToInt(c.real), c.unit) << c.real;
 }
 
 TEST(PenTest, PropertiesRoundTrip) {

@@ -42,7 +42,8 @@ class CloudPlayTest : public ::testing::Test {
     CreateDirectoryA((fw::ProgramFolder() + "\\下载目录").c_str(), nullptr);
   }
   void SetUp() override {
-    if (!services.Available()) GTEST_SKIP() << "run through tests/fakes/online_services.py run";
+    ASSERT_TRUE(services.Available()) << "the online services' control port is not set: run this program "
+                                         "through tests/fakes/online_services.py run (ctest does)";
     if (fw::RowCount(kPlayListPanel, kPlayListPanelBtList) != 5) {
       fw::SetText(kTorrentWindow, kTorrentMagnetLinkBox, kFixtureMagnet);
       fw::RaiseEvent(kTorrentWindow, kTorrentPlayMagnetButton, fw::ev::Clicked);

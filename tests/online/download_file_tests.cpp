@@ -78,7 +78,8 @@ std::string Reply206(const std::string& body, size_t from) {
 class DownloadFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fake.Available()) GTEST_SKIP() << "run through tests/fakes/http_fake.py run";
+    ASSERT_TRUE(fake.Available()) << "the fake HTTP server's ports are not set: run this program through "
+                                     "tests/fakes/http_fake.py run (ctest does)";
     ASSERT_TRUE(fake.Clear());
     folder = testsupport::MakeTempFolder("download_file");
     path = folder + "\\片段.avi.tmp";

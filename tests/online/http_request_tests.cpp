@@ -59,7 +59,8 @@ struct Recorded {
 class HttpRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fake.Available()) GTEST_SKIP() << "run through tests/fakes/http_fake.py run";
+    ASSERT_TRUE(fake.Available()) << "the fake HTTP server's ports are not set: run this program through "
+                                     "tests/fakes/http_fake.py run (ctest does)";
     ASSERT_TRUE(fake.Clear());
   }
   Recorded Last() const { return Recorded(fake.RequestBytes(-1)); }
@@ -362,18 +363,16 @@ class CookieJarTest : public HttpRequestTest {
  protected:
   void SetUp() override {
     HttpRequestTest::SetUp();
-    if (IsSkipped()) return;
+    if (HasFatalFailure()) return;
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
     for (const char* host : {"a.example.test", "b.example.test", "c.sub.example.test", "other.test"}) {
-      hostent* entry = gethostbyname(host);
-      if (!entry) GTEST_SKIP() << host << " does not resolve: run inside tools/in-test-env.sh";
+      ASSERT_NE(nullptr, gethostbyname(host))
+          << host << " does not resolve: run inside tools/in-test-env.sh (its private network names it)";
     }
     ClearHosts();
   }
-  void TearDown() override {
-    if (!IsSkipped()) ClearHosts();
-  }
+  void TearDown() override { ClearHosts(); }
   static void ClearHosts() {
     for (const char* host : {"a.example.test", "b.example.test", "c.sub.example.test", "other.test"})
       DeleteHostCookies(host);

@@ -39,7 +39,8 @@ class SearchAndTorrentTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { onlinetest::StartPlayer(); }
   void SetUp() override {
-    if (!services.Available()) GTEST_SKIP() << "run through tests/fakes/online_services.py run";
+    ASSERT_TRUE(services.Available()) << "the online services' control port is not set: run this program "
+                                         "through tests/fakes/online_services.py run (ctest does)";
     ASSERT_TRUE(services.Clear());
     answerer.Forget();
     fw::SetVisible(kSearchWindow, kSearchWindowObject, true);

@@ -148,7 +148,8 @@ TEST(PumpPendingMessages, ProcessesMessagesOnlyWhenInputWaits) {
   int count = 0;
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&count));
   SetForegroundWindow(window);
-  testsupport::PumpMessagesFor(50);
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return GetForegroundWindow() == window; }, 5000))
+      << "the test window did not come to the foreground, so keyboard input cannot reach it";
 
   PostMessageA(window, WM_APP, 0, 0);
   PumpPendingMessages();
@@ -158,16 +159,14 @@ TEST(PumpPendingMessages, ProcessesMessagesOnlyWhenInputWaits) {
   key[0].type = key[1].type = INPUT_KEYBOARD;
   key[0].ki.wVk = key[1].ki.wVk = VK_SHIFT;
   key[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, key, sizeof(INPUT));
+  ASSERT_EQ(2u, SendInput(2, key, sizeof(INPUT)));
   bool waiting = false;
-  for (int i = 0; i < 200 && !waiting; ++i) {
+  for (int i = 0; i < 500 && !waiting; ++i) {
     waiting = GetInputState() != FALSE;
     if (!waiting) Sleep(10);
   }
-  if (!waiting) {
-    DestroyWindow(window);
-    GTEST_SKIP() << "no keyboard input reached this thread";
-  }
+  if (!waiting) DestroyWindow(window);
+  ASSERT_TRUE(waiting) << "the Shift key sent with SendInput never reached this thread's queue";
   PumpPendingMessages();
   EXPECT_EQ(1, count);
   DestroyWindow(window);

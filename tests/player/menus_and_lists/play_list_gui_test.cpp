@@ -239,7 +239,8 @@ TEST_F(PlayListsAndOpenMenu, ChoosingALocalRowPlaysIt) {
 
 TEST_F(PlayListsAndOpenMenu, OpenUrlWindowPlaysAnAddressOfALocalServer) {
   const char* base = std::getenv("VANTIRO_MEDIA_URL");
-  if (!base) GTEST_SKIP() << "run through serve_media_and_run.py";
+  ASSERT_NE(nullptr, base) << "VANTIRO_MEDIA_URL is not set: run this program through serve_media_and_run.py "
+                               "(ctest does)";
   const std::string address = std::string(base) + "clip.avi";
   Engine()->Close();
   fw::SetVisible(kOpenMenuPanel, kOpenMenuPanelObject, true);

@@ -163,7 +163,9 @@ TEST_F(PlayerOpens, PlaysADroppedFile) {
 }
 
 TEST_F(PlayerOpens, BadInputLeavesTheEngineIdleAndThePlayerReady) {
-  const std::string unreachable = "http://127.0.0.1:" + std::to_string(EnvPort("VANTIRO_CLOSED_PORT")) + "/clip.avi";
+  const int closedPort = EnvPort("VANTIRO_CLOSED_PORT");
+  ASSERT_GT(closedPort, 0) << "VANTIRO_CLOSED_PORT is not set: run through run_with_media_server.py (ctest does)";
+  const std::string unreachable = "http://127.0.0.1:" + std::to_string(closedPort) + "/clip.avi";
   const struct {
     const char* name;
     std::string input;
