@@ -57,36 +57,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb chooses a free display itself (its lock files keep two runs apart) and writes the
-# number it took once it listens.
+# A display of this run's own, checked to answer.
+. "$here/tools/xvfb.sh"
 command -v Xvfb >/dev/null || fail "Xvfb is not installed (tools/setup.sh installs it)"
 xvfb_log=$build/xvfb.log
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" >"$xvfb_log" 2>&1 &
-xvfb_pid=$!
-disp=
-for _ in $(seq 200); do
-  disp=$(tr -dc 0-9 <"$display_file")
-  [ -n "$disp" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.05
-done
-rm -f "$display_file"
-if [ -z "$disp" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-  fail "Xvfb did not start (its output, $xvfb_log: $(tail -n 5 "$xvfb_log" | tr '\n' ' '))"
-fi
-export DISPLAY=:$disp
-# The server answers an X connection request: the display really works.
-python3 - "$disp" <<'PY' || fail "Xvfb on :$disp does not accept connections (see $xvfb_log)"
-import socket, struct, sys
-s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-s.settimeout(10)
-s.connect("/tmp/.X11-unix/X" + sys.argv[1])
-s.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
-sys.exit(0 if s.recv(1) == b"\x01" else 1)
-PY
+start_xvfb "$xvfb_log" || fail "cannot start Xvfb"
+x_display_answers "${DISPLAY#:}" || fail "Xvfb on $DISPLAY does not accept connections (see $xvfb_log)"
 
-wineserver -p >/dev/null 2>&1 || fail "cannot start the wineserver of $WINEPREFIX"
+# One wineserver for the whole run (exit status 2: one already serves the prefix).
+wineserver -p >/dev/null 2>&1 || [ $? = 2 ] || fail "cannot start the wineserver of $WINEPREFIX"
 # Start wine's own background processes now, detached from any test's output pipe
 # (they would otherwise inherit it and keep ctest waiting).
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || fail "wine does not start in $WINEPREFIX (tools/wine/make-prefix.sh makes it)"
