@@ -5,24 +5,14 @@
 
 namespace skin {
 
-void AttachPushButtons(int, HWND) {}
-void AttachCheckBoxes(int, HWND) {}
 void AttachEditBoxes(int, HWND) {}
 void AttachTrackBars(int, HWND) {}
 void AttachProgressBars(int, HWND) {}
 void AttachListControls(int, HWND) {}
 void AttachUpDowns(int, HWND) {}
 void AttachListHeaders(int, HWND) {}
-void AttachStatics(int, HWND) {}
 void AttachToolbars(int, HWND) {}
 void AttachColorKeyControl(HWND, std::optional<COLORREF>, COLORREF, int) {}
 void AttachPanel(HWND, int, COLORREF, int, int) {}
-void DrawOwnerDrawButton(int, const DRAWITEMSTRUCT&) {}
-
-LRESULT CALLBACK ButtonWindowProcEntry(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, prop::Hw_hProc));
-  return previous ? CallWindowProcA(previous, window, message, wParam, lParam)
-                  : DefWindowProcA(window, message, wParam, lParam);
-}
 
 }  // namespace skin
