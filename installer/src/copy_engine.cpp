@@ -172,6 +172,7 @@ void InstallPackage() {
   fw::SetVisible(kWizardWindow, kWizardBackButton, false);
   fw::SetVisible(kWizardWindow, kWizardNextButton, false);
   SetCurrentPage(kCopyPage);
+  PaintPageHeader(PageTitle(kCopyPage));
   CreateInstallDirectory(dir);
   if (!EndsWithBackslash(InstallDirectory)) InstallDirectory += "\\";
   const std::string uninstallFile = InstallDirectory + "uninstall.ini";

@@ -51,9 +51,18 @@ bool RemovePath(const std::string& path) {
   return DeleteFileA(path.c_str()) != 0;
 }
 
+// The product's name: the record's title, else the Uninstall entry's display name, else the
+// install folder's name.
 std::string ProductTitle(const std::string& ini) {
   std::string title = IniText(ini, "Info", "title");
-  if (title.empty()) title = IniText(ini, "setup", "title");
+  if (title.empty()) {
+    char name[MAX_PATH] = {};
+    DWORD size = sizeof name - 1;
+    std::string key = IniText(ini, "unreg", "1");
+    if (!key.empty() && RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), "DisplayName", RRF_RT_REG_SZ, nullptr, name,
+                                     &size) == ERROR_SUCCESS)
+      title = name;
+  }
   if (title.empty()) {
     std::string folder = FolderOf(ini);
     title = folder.substr(folder.find_last_of('\\') + 1);
