@@ -116,6 +116,39 @@ TEST_F(Builder, ADescriptionBecomesAPackageTheInstallerReads) {
   EXPECT_EQ(read.Shortcuts[0].LinkPath, "示例");
 }
 
+// The sample package of tools/run-installer.sh, over stand-ins for the player and the pictures.
+TEST_F(Builder, TheSamplePackageDescriptionBuilds) {
+  for (const char* name : {"vantiro.package.txt", "license.txt", "readme.txt"}) {
+    std::string source = testsupport::SourcePath((std::string("installer\\sample\\") + name).c_str());
+    ASSERT_TRUE(CopyFileA(source.c_str(), (folder_ + "\\" + name).c_str(), FALSE)) << source;
+  }
+  for (const char* name : {"Vantiro.exe", "side.png", "header.png", "promotion.png"})
+    ASSERT_TRUE(testsupport::WriteWholeFile(folder_ + "\\" + name, name));
+  PackageContents contents;
+  std::string error;
+  ASSERT_TRUE(ReadPackageDescription(testsupport::ReadWholeFile(folder_ + "\\vantiro.package.txt"), folder_, &contents,
+                                     &error))
+      << error;
+  EXPECT_EQ(contents.header.ProductName, "Vantiro");
+  EXPECT_EQ(contents.header.FormatVersion, 4);
+  ASSERT_FALSE(contents.files.empty());
+  EXPECT_EQ(contents.files[0].Kind, kMainProgramKind);
+  EXPECT_EQ(contents.files[0].Data, "Vantiro.exe");
+  EXPECT_FALSE(contents.header.LicenseText.empty());
+  const std::string path = folder_ + "\\sample.pkg";
+  ASSERT_TRUE(testsupport::WriteWholeFile(path, WritePackage(contents)));
+  HANDLE file = OpenPackage(path);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  bool good = false;
+  {
+    PackageReader reader(file);
+    PackageHeader read;
+    good = ReadPackageHeader(reader, &read) == HeaderResult::Ok && CheckPackageRecords(reader);
+  }
+  CloseHandle(file);
+  EXPECT_TRUE(good);
+}
+
 TEST_F(Builder, BrokenDescriptionsAreRefusedWithTheirLine) {
   struct Case {
     const char* text;
