@@ -113,7 +113,7 @@ class Install : public ::testing::Test {
 
 TEST_F(Install, Version2CopiesEverythingAndLeavesTheShortcutsToSetupLibrary) {
   const std::string base = folder_->path() + "\\安装";
-  const std::string dir = base + "\\新目录\\子目录\\";
+  const std::string dir = base + "\\新 目录\\子目录\\";
   PackageContents contents = BasicPackage(2, dir.substr(0, dir.size() - 1));
   PackageHeader& h = contents.header;
   h.GroupShortcuts = h.DesktopShortcut = h.SupportUninstall = h.OfferRunAfterInstall = 1;
@@ -177,7 +177,7 @@ TEST_F(Install, Version2CopiesEverythingAndLeavesTheShortcutsToSetupLibrary) {
       "4=" + dir + "bad.ocx",          "5=" + dir + "control.ocx",        "6=" + dir + "noreg.ocx",
       "7=" + dir + "bin\\plugins\\x.dll", "8=" + dir + "文档\\说明.txt",   "9=" + dir + "uninstall.exe",
       "10=" + dir + "uninstall.ini",   "11=" + dir + "文档",              "12=" + dir + "bin\\plugins",
-      "13=" + dir + "bin",             "14=" + base + "\\新目录\\子目录", "15=" + base + "\\新目录",
+      "13=" + dir + "bin",             "14=" + base + "\\新 目录\\子目录", "15=" + base + "\\新 目录",
       "16=" + base,
   };
   EXPECT_EQ(IniSection(ini, "uninstall"), uninstall);
@@ -185,6 +185,11 @@ TEST_F(Install, Version2CopiesEverythingAndLeavesTheShortcutsToSetupLibrary) {
   EXPECT_EQ(MachineValue(kUninstallKey, "DisplayIcon"), dir + "app.exe,-0");
   EXPECT_EQ(MachineValue(kUninstallKey, "DisplayName"), kProduct);
   EXPECT_EQ(MachineValue(kUninstallKey, "UninstallString"), dir + "uninstall.exe");
+  const std::string query = RegQuery(kUninstallKey);
+  for (const std::string& value : {"DisplayIcon    REG_SZ    " + dir + "app.exe,-0",
+                                   std::string("DisplayName    REG_SZ    ") + kProduct,
+                                   "UninstallString    REG_SZ    " + dir + "uninstall.exe"})
+    EXPECT_NE(query.find(value), std::string::npos) << value << "\nin\n" << query;
 
   // setup.dll's reg was asked for the group, the desktop shortcut and uninstall support.
   const std::string group = P() + kProduct;
@@ -298,6 +303,31 @@ TEST_F(Install, Version4MakesItsOwnShortcutsFromTheTable) {
   EXPECT_TRUE(guidriver::WaitFor([] { return !FolderWindows("Prog").empty(); }, 10000));
   ASSERT_NO_FATAL_FAILURE(Finish(&run));
   EXPECT_FALSE(Exists(dir + "started.txt"));
+}
+
+TEST_F(Install, ASetupLibraryBesideTheInstallerIsNotTheOneItUses) {
+  // The working folder has no setup.dll; the installer's own folder has a sound one. The install
+  // must not take it: the first call of setup.dll ends the program with the run-time error.
+  const std::string exeFolder = folder_->path() + "\\bin";
+  ASSERT_TRUE(CreateDirectoryA(exeFolder.c_str(), nullptr));
+  for (const char* name : {"installer.exe", "setup.dll"})
+    ASSERT_TRUE(CopyFileA((folder_->path() + "\\" + name).c_str(), (exeFolder + "\\" + name).c_str(), FALSE));
+  ASSERT_TRUE(DeleteFileA((folder_->path() + "\\setup.dll").c_str()));
+  const std::string dir = folder_->path() + "\\产品\\";
+  PackageContents contents = BasicPackage(2, dir.substr(0, dir.size() - 1));
+  contents.files = {FileRecord(kMainProgramKind, "app.exe", "MZ")};
+  Installer run;
+  ASSERT_NO_FATAL_FAILURE(StartAndWalk(contents, &run, exeFolder + "\\installer.exe"));
+  HWND box = run.WaitForMessageBox(10000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(guidriver::MessageBoxText(box).find("setup.dll"), std::string::npos) << guidriver::MessageBoxText(box);
+  EXPECT_NE(guidriver::MessageBoxText(box).find("reg"), std::string::npos);
+  ASSERT_TRUE(run.Answer(box, IDOK));
+  DWORD code = 1;
+  ASSERT_TRUE(run.WaitForExit(&code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_TRUE(Exists(dir + "app.exe")) << "what was installed before stays";
+  EXPECT_FALSE(Exists(dir + "uninstall.ini"));
 }
 
 TEST_F(Install, Version3WithTheUninstallerMarkerAndNoUninstallSupport) {

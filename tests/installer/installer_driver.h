@@ -100,5 +100,7 @@ std::string ShortcutTarget(const std::string& link);
 // A string value under HKEY_LOCAL_MACHINE; `missing` when the key or value does not exist.
 std::string MachineValue(const std::string& key, const char* name, const std::string& missing = "<missing>");
 void DeleteMachineKey(const std::string& key);
+// What the system's reg.exe prints for "reg query HKLM\<key>" (code page 936).
+std::string RegQuery(const std::string& key);
 
 }  // namespace installertest
