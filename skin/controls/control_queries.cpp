@@ -35,15 +35,17 @@ RECT GetFramedClientRect(HWND control) {
   GetWindowRect(control, &window);
   GetClientRect(control, &client);
   const LONG style = GetWindowLongA(control, GWL_STYLE);
-  int clientWidth = client.right - client.left;
-  int clientHeight = client.bottom - client.top;
-  if (style & WS_VSCROLL) clientWidth += kScrollBarWidth;
-  if (style & WS_HSCROLL) clientHeight += kScrollBarWidth;
+  const int clientWidth = client.right - client.left;
+  const int clientHeight = client.bottom - client.top;
+  // The client area with its scroll bars is centred in the window; the result is the client area
+  // alone.
+  const int withBarsWidth = clientWidth + ((style & WS_VSCROLL) ? kScrollBarWidth : 0);
+  const int withBarsHeight = clientHeight + ((style & WS_HSCROLL) ? kScrollBarWidth : 0);
   const int windowWidth = window.right - window.left;
   const int windowHeight = window.bottom - window.top;
   RECT r;
-  r.left = static_cast<LONG>(std::floor((windowWidth - clientWidth) / 2.0));
-  r.top = static_cast<LONG>(std::floor((windowHeight - clientHeight) / 2.0));
+  r.left = static_cast<LONG>(std::floor((windowWidth - withBarsWidth) / 2.0));
+  r.top = static_cast<LONG>(std::floor((windowHeight - withBarsHeight) / 2.0));
   r.right = r.left + clientWidth;
   r.bottom = r.top + clientHeight;
   return r;

@@ -5,12 +5,6 @@
 
 namespace skin {
 
-void AttachEditBoxes(int, HWND) {}
-void AttachTrackBars(int, HWND) {}
-void AttachProgressBars(int, HWND) {}
-void AttachListControls(int, HWND) {}
-void AttachUpDowns(int, HWND) {}
-void AttachListHeaders(int, HWND) {}
 void AttachToolbars(int, HWND) {}
 void AttachColorKeyControl(HWND, std::optional<COLORREF>, COLORREF, int) {}
 void AttachPanel(HWND, int, COLORREF, int, int) {}

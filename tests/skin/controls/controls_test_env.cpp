@@ -7,6 +7,8 @@
 #include "drawing/graphics.h"
 #include "drawing/image_formats.h"
 #include "skin/controls/control_families.h"
+#include "skin/controls/edit_family.h"
+#include "skin/skin_module.h"
 #include "skin/surface_bitmap.h"
 #include "skin/window_properties.h"
 #include "test_support.h"
@@ -21,6 +23,21 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return TRUE;
   }
   if (message == WM_ERASEBKGND) return 1;
+  // In transparent mode the control colours are answered as a skinned window answers them.
+  if (skin::TransparentChildControls && skin::SkinChildControls) {
+    HWND control = reinterpret_cast<HWND>(lParam);
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    switch (message) {
+      case WM_CTLCOLOREDIT:
+      case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(skin::VeiledControlBrush(control, dc));
+      case WM_CTLCOLORLISTBOX:
+      case WM_CTLCOLORBTN:
+        return reinterpret_cast<LRESULT>(skin::HollowControlBrush(control, dc));
+      default:
+        break;
+    }
+  }
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
