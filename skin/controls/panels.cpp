@@ -281,7 +281,9 @@ LRESULT PanelWindowProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SHOWWINDOW:
       if (wParam == 1) {
         CallPreviousProc(panel, message, wParam, lParam);
-        if (entry->OwnBackground == 1) PaintPanel(position, index);
+        // The previous procedure may have skinned more panels: the entry is looked up again.
+        entry = PanelEntryOf(panel, owner);
+        if (entry && entry->OwnBackground == 1) PaintPanel(position, index);
         return DefWindowProcA(panel, message, wParam, lParam);
       }
       break;
