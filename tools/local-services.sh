@@ -1,7 +1,9 @@
 #!/bin/bash
 # Starts or stops the player's local online services (search site, information service,
-# share-upload and offline-download services, storage servers) on 127.0.0.1 with the sample
-# catalogue, and points the player at them: the settings file beside the built Vantiro.exe.
+# share-upload and offline-download services, storage servers, update server) on 127.0.0.1 with
+# the sample catalogue, and points the player at them: the settings file beside the built
+# Vantiro.exe. The update server's description names the player's own version, so the start-up
+# check shows its push message and the player runs on.
 # Try the search with the keyword 示例, or play the torrent tests/online/fixtures/multi.torrent.
 # Usage: tools/local-services.sh start|stop|status BUILD_DIR
 set -euo pipefail

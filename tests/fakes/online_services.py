@@ -14,7 +14,10 @@ One catalogue of torrents and search results serves them all:
   the storage path and a fresh access cookie ("00000000" for a hash it does not know);
 - storage servers (22 by default): /ftn_handler/<path> serves the file from the server that holds
   it, with Range, only to a request carrying the access cookie FTN5K issued for that file; the
-  others answer 404.
+  others answer 404;
+- the update server: GET /shengji.txt gives the update description in code page 936, by default
+  one whose newest version ([版本]) is the player's own (player/shell/product_version.h), so the
+  player starts and runs on.
 
 Video files are one generated clip (ffmpeg testsrc, MJPEG in AVI).
 
@@ -26,12 +29,18 @@ A control server lets a test program see the requests and script faults:
     POST /fault?server=NAME&kind=ignore_range[&agent=PREFIX]
     POST /fault?server=NAME&kind=status&code=404[&agent=PREFIX]
     GET  /cookies                  the access cookies issued so far, one a line
-Server names: search, info, share, offline, storage1 ... storageN.
+    POST /update/description       body = the exact bytes the update server serves from now on
+    POST /update/default           the update server serves its default description again
+Server names: search, info, share, offline, storage1 ... storageN, update.
 
 CLI:
     online_services.py run --settings FILE [--names] -- command args...
         writes the player's settings FILE pointing at the services, runs the command with
-        VANTIRO_ONLINE_CONTROL_PORT in its environment, stops everything, exits with its code.
+        VANTIRO_ONLINE_CONTROL_PORT and VANTIRO_UPDATE_SERVER (the update server's address) in its
+        environment, stops everything, exits with its code.
+    online_services.py run --update-only [--settings FILE] -- command args...
+        the same with the update server alone (no clip, no other service): for the tests that
+        start the player, which write its address into the settings beside their copy of it.
     online_services.py serve --settings FILE [--pid-file F] [--names]
         serves until SIGTERM or SIGINT (tools/local-services.sh runs this).
 --names addresses the services by the test run's host names (tools/test-hosts) instead of
@@ -42,6 +51,7 @@ import argparse
 import hashlib
 import json
 import os
+import re
 import signal
 import secrets
 import subprocess
@@ -66,7 +76,40 @@ FIXTURE_INFO_HASH = "a59ff64122f4ec03e0a71fd1d0656b37ab7a1f88"
 HOSTILE_NAME = "..\\..\\危险.avi"
 
 NAMES = {"search": "search.vantiro.test", "info": "info.vantiro.test", "share": "share.vantiro.test",
-         "offline": "offline.vantiro.test", "storage": "storage.vantiro.test"}
+         "offline": "offline.vantiro.test", "storage": "storage.vantiro.test", "update": "update.vantiro.test"}
+UPDATE_DESCRIPTION_PATH = "/shengji.txt"
+VERSION_HEADER = os.path.join(SOURCE, "player", "shell", "product_version.h")
+
+
+def player_version(header=VERSION_HEADER):
+    """The player's own version, as its source defines it."""
+    with open(header, encoding="utf-8") as f:
+        match = re.search(r'#define\s+VANTIRO_VERSION\s+"([^"]*)"', f.read())
+    if not match:
+        raise ValueError("no VANTIRO_VERSION in %s" % header)
+    return match.group(1)
+
+
+def description_text(fields):
+    """An update description: each (tag, value) as [tag]value[/tag], one a line."""
+    return "\r\n".join("[%s]%s[/%s]" % (tag, value, tag) for tag, value in fields) + "\r\n"
+
+
+def default_description(version, base):
+    """The description of a server whose newest version is `version`, in code page 936."""
+    return description_text([
+        ("版本", version),
+        ("更新", "Vantiro %s 已发布，即将启动升级程序。" % version),
+        ("消息推送", "欢迎使用 Vantiro 视频播放器！当前已是最新版本 %s。" % version),
+        ("地址", base + "/Vantiro.exe"),
+        ("日介绍", "本地更新服务的说明文件。"),
+        ("完整", base + "/Vantiro_setup.exe"),
+        ("自动", "假"),
+        ("是否完整", "假"),
+        ("文件名", "Vantiro"),
+        ("当前版本", version),
+        ("mal", "Orvelle"),
+    ]).encode("cp936")
 
 
 def make_clip(folder):
@@ -171,23 +214,31 @@ class Fault:
 
 
 class OnlineServices:
-    def __init__(self, catalogue, storage_count=STORAGE_COUNT, names=False):
+    """All the services over the catalogue; with catalogue None, the update server alone."""
+
+    def __init__(self, catalogue, storage_count=STORAGE_COUNT, names=False, version=None):
         self.catalogue = catalogue
         self.names = names
+        self.version = version or player_version()
         self.lock = threading.Lock()
         self.issued = {}  # access cookie -> the VideoFile it opens
         self.faults = {}  # server name -> [Fault]
-        self.servers = {"search": FakeHttpServer(), "info": FakeHttpServer(),
-                        "share": FakeHttpServer(), "offline": FakeHttpServer()}
-        self.storage_count = storage_count
-        for n in range(1, storage_count + 1):
-            self.servers["storage%d" % n] = FakeHttpServer()
+        self.servers = {"update": FakeHttpServer()}
+        self.storage_count = storage_count if catalogue else 0
+        if catalogue:
+            for name in ("search", "info", "share", "offline"):
+                self.servers[name] = FakeHttpServer()
+            for n in range(1, self.storage_count + 1):
+                self.servers["storage%d" % n] = FakeHttpServer()
+        self.description = None  # the bytes /shengji.txt serves; None: the default description
         self._route()
         self.control = FakeHttpServer(default=Response(404, b"unknown control request"))
         self.control.route("/log", self._log, method="GET")
         self.control.route("/clear", self._clear, method="POST")
         self.control.route("/fault", self._fault, method="POST")
         self.control.route("/cookies", self._cookies, method="GET")
+        self.control.route("/update/description", self._set_description, method="POST")
+        self.control.route("/update/default", self._default_description, method="POST")
 
     # Addresses.
     def base(self, name):
@@ -197,15 +248,18 @@ class OnlineServices:
         return "http://%s:%d" % (host, self.servers[name].port)
 
     def settings_text(self):
-        lines = ["[services]",
-                 "SearchSite=" + self.base("search"),
-                 "InformationService=" + self.base("info"),
-                 "ShareUploadService=" + self.base("share"),
-                 "OfflineDownloadService=" + self.base("offline"),
-                 "Uin=" + UIN,
-                 "[storage]"]
-        for n in range(1, self.storage_count + 1):
-            lines.append("Server%d=%s" % (n, self.base("storage%d" % n)))
+        lines = ["[services]"]
+        if self.catalogue:
+            lines += ["SearchSite=" + self.base("search"),
+                      "InformationService=" + self.base("info"),
+                      "ShareUploadService=" + self.base("share"),
+                      "OfflineDownloadService=" + self.base("offline"),
+                      "Uin=" + UIN]
+        lines.append("UpdateServer=" + self.base("update"))
+        if self.catalogue:
+            lines.append("[storage]")
+            for n in range(1, self.storage_count + 1):
+                lines.append("Server%d=%s" % (n, self.base("storage%d" % n)))
         return "\r\n".join(lines) + "\r\n"
 
     def write_settings(self, path):
@@ -228,12 +282,22 @@ class OnlineServices:
 
     # Routes.
     def _route(self):
+        self.servers["update"].route(UPDATE_DESCRIPTION_PATH, self._update_description, method="GET")
+        if not self.catalogue:
+            return
         self.servers["search"].route("/list/*", self._search)
         self.servers["info"].route("/req_subBT/info_hash/*", self._file_list, method="GET")
         self.servers["share"].route("/upload/index.php/upload_c/checkExist", self._share_check, method="POST")
         self.servers["offline"].route("/handler/lixian/get_http_url.php", self._offline_request, method="POST")
         for n in range(1, self.storage_count + 1):
             self.servers["storage%d" % n].route("/ftn_handler/*", lambda request, n=n: self._storage(n, request))
+
+    def _update_description(self, request):
+        with self.lock:
+            body = self.description
+        if body is None:
+            body = default_description(self.version, self.base("update"))
+        return Response(200, body, headers=[("Content-Type", "text/plain; charset=gb2312")])
 
     def _search(self, request):
         parts = request.path[len("/list/"):].split("/")
@@ -385,6 +449,16 @@ class OnlineServices:
         with self.lock:
             return Response(200, "\n".join(self.issued).encode("ascii"))
 
+    def _set_description(self, request):
+        with self.lock:
+            self.description = request.body
+        return Response(200, b"ok")
+
+    def _default_description(self, request):
+        with self.lock:
+            self.description = None
+        return Response(200, b"ok")
+
 
 def parse_range(value, length):
     """(first, last) of a "bytes=first-[last]" range within length bytes; (None, None) when it
@@ -403,9 +477,11 @@ def parse_range(value, length):
     return first, min(last, length - 1)
 
 
-def start_services(settings, names, clip_folder):
-    services = OnlineServices(Catalogue(make_clip(clip_folder)), names=names).start()
-    services.write_settings(settings)
+def start_services(settings, names, clip_folder, update_only=False):
+    catalogue = None if update_only else Catalogue(make_clip(clip_folder))
+    services = OnlineServices(catalogue, names=names).start()
+    if settings:
+        services.write_settings(settings)
     return services
 
 
@@ -414,16 +490,19 @@ def _main():
     sub = parser.add_subparsers(dest="mode", required=True)
     for mode in ("run", "serve"):
         p = sub.add_parser(mode)
-        p.add_argument("--settings", required=True, help="the player's settings file to write")
+        p.add_argument("--settings", required=(mode == "serve"), help="the player's settings file to write")
         p.add_argument("--names", action="store_true", help="address the services by test host names")
         p.add_argument("--clip-folder", default=os.path.join(tempfile.gettempdir(), "vantiro-clip"))
         if mode == "serve":
             p.add_argument("--pid-file")
         else:
+            p.add_argument("--update-only", action="store_true", help="the update server alone")
             p.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
+    if args.mode == "run" and not args.settings and not args.update_only:
+        parser.error("run needs --settings (or --update-only)")
 
-    services = start_services(args.settings, args.names, args.clip_folder)
+    services = start_services(args.settings, args.names, args.clip_folder, getattr(args, "update_only", False))
     if args.mode == "serve":
         if args.pid_file:
             with open(args.pid_file, "w") as f:
@@ -441,7 +520,8 @@ def _main():
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
     if not command:
         parser.error("run needs a command")
-    env = dict(os.environ, VANTIRO_ONLINE_CONTROL_PORT=str(services.control.port))
+    env = dict(os.environ, VANTIRO_ONLINE_CONTROL_PORT=str(services.control.port),
+               VANTIRO_UPDATE_SERVER=services.base("update"))
     try:
         return subprocess.call(command, env=env)
     finally:

@@ -83,10 +83,53 @@ class OnlineServicesTest(unittest.TestCase):
         _, _, reply = fetch(self.url("offline", "/handler/lixian/get_http_url.php"), data=b"hash=&filename=System")
         self.assertIn('com_cookie":"00000000",', reply.decode("ascii"))
 
+    def test_settings_name_every_service_with_the_update_server(self):
+        text = self.services.settings_text()
+        self.assertIn("UpdateServer=%s\r\n" % self.services.base("update"), text)
+        self.assertIn("Server22=", text)
+
     def test_range_forms(self):
         self.assertEqual((1000, 1999), svc.parse_range("bytes=1000-", 2000))
         self.assertEqual((0, 9), svc.parse_range("bytes=0-9", 2000))
         self.assertEqual((None, None), svc.parse_range("bytes=2000-", 2000))
+
+
+class UpdateServerTest(unittest.TestCase):
+    """The update server alone, as the tests that start the player run it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.services = svc.OnlineServices(None).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.services.stop()
+
+    def control(self, path, body=b""):
+        return fetch("http://127.0.0.1:%d%s" % (self.services.control.port, path), data=body)[0]
+
+    def test_default_description_names_the_players_own_version_in_code_page_936(self):
+        with open(svc.VERSION_HEADER, encoding="utf-8") as f:
+            version = f.read().split('VANTIRO_VERSION "')[1].split('"')[0]
+        status, _, body = fetch(self.services.base("update") + "/shengji.txt")
+        self.assertEqual(200, status)
+        text = body.decode("cp936")
+        self.assertIn("[版本]%s[/版本]" % version, text)
+        self.assertIn("[消息推送]", text)
+        self.assertIn("[地址]%s/Vantiro.exe[/地址]" % self.services.base("update"), text)
+        self.assertNotEqual(body, text.encode("utf-8"))
+
+    def test_scripted_description_until_the_default_is_asked_for(self):
+        scripted = "[版本]9.9.9.9[/版本]".encode("cp936")
+        self.assertEqual(200, self.control("/update/description", scripted))
+        self.assertEqual(scripted, fetch(self.services.base("update") + "/shengji.txt")[2])
+        self.assertEqual(200, self.control("/update/default"))
+        self.assertIn("[版本]%s[/版本]" % svc.player_version(),
+                      fetch(self.services.base("update") + "/shengji.txt")[2].decode("cp936"))
+
+    def test_only_the_update_server_is_named_in_the_settings(self):
+        text = self.services.settings_text()
+        self.assertEqual("[services]\r\nUpdateServer=%s\r\n" % self.services.base("update"), text)
 
 
 if __name__ == "__main__":

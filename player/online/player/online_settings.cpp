@@ -23,6 +23,8 @@ OnlineSettings DefaultOnlineSettings() {
     s.StorageServers += "http://storage" + std::to_string(n) + ".vantiro.test";
   }
   s.Uin = "716358";
+  s.UpdateServer = "http://update.vantiro.test";
+  s.WebSite = "http://www.vantiro.com";
   return s;
 }
 
@@ -55,6 +57,9 @@ OnlineSettings ReadOnlineSettings(const std::string& file) {
   bool found = false;
   std::string uin = ReadValue(file, "services", "Uin", &found);
   if (found) s.Uin = uin;
+  ReadAddress(file, "UpdateServer", &s.UpdateServer);
+  std::string site = ReadValue(file, "services", "WebSite", &found);
+  if (found) s.WebSite = site;
 
   std::string servers;
   for (int n = 1;; ++n) {

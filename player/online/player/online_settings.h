@@ -15,13 +15,16 @@ struct OnlineSettings {
   std::string OfflineService;      // the offline-download service (address path and access cookie)
   std::string StorageServers;      // the storage servers' base addresses, one a line, CR LF between
   std::string Uin;                 // the fixed user number of the share-upload check
+  std::string UpdateServer;        // the update server (its description is /shengji.txt)
+  std::string WebSite;             // the product's web site, opened when the updater is missing
 };
 
 // The defaults, used for every setting the file does not hold.
 OnlineSettings DefaultOnlineSettings();
 
 // The settings of the file (a profile file, code page 936 path): section [services] with the keys
-// SearchSite, InformationService, ShareUploadService, OfflineDownloadService and Uin; section
+// SearchSite, InformationService, ShareUploadService, OfflineDownloadService, Uin, UpdateServer
+// and WebSite; section
 // [storage] with Server1, Server2, ... (the list ends at the first missing number). Base
 // addresses lose a closing "/". Missing keys keep their defaults; a missing file gives the defaults.
 OnlineSettings ReadOnlineSettings(const std::string& file);
