@@ -1,10 +1,15 @@
 // Start-up of the player against a minimal program: the time from starting Vantiro.exe until all
 // ten of its windows exist, the time from starting a program that opens one window until that
-// window exists, both under the same wine, and their ratio. One run each.
-// Usage: startup_bench.exe [path of Vantiro.exe] (default: the build tree's).
+// window exists, both under the same wine, and their ratio. One run each. The player's copy is
+// pointed at the local update server (its start-up check reads the description meanwhile).
+// Usage, beside the update server:
+//   tools/in-test-env.sh BUILD python3 tests/fakes/online_services.py run --update-only --
+//     tools/wine/run.sh BUILD/bench/player/startup_bench.exe [path of Vantiro.exe]
+// (default: the build tree's Vantiro.exe).
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -107,14 +112,26 @@ std::string ThisFolder() {
   return Folder(path);
 }
 
-// A copy of the player in a fresh temporary folder, so that it writes nothing into the build tree.
-std::string CopyOfPlayer(const std::string& player) {
+// A copy of the player in a fresh temporary folder, so that it writes nothing into the build tree,
+// with the settings that name the update server.
+std::string CopyOfPlayer(const std::string& player, const std::string& updateServer) {
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
   const std::string folder = std::string(temp) + "vt_startup_bench_" + std::to_string(GetCurrentProcessId());
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string copy = folder + "\\Vantiro.exe";
-  return CopyFileA(player.c_str(), copy.c_str(), FALSE) ? copy : std::string();
+  if (!CopyFileA(player.c_str(), copy.c_str(), FALSE)) return std::string();
+  const std::string settings = folder + "\\online_services.ini";
+  if (!WritePrivateProfileStringA("services", "UpdateServer", updateServer.c_str(), settings.c_str()))
+    return std::string();
+  return copy;
+}
+
+void RemoveCopy(const std::string& copy) {
+  const std::string folder = Folder(copy);
+  for (const char* name : {"Vantiro.exe", "online_services.ini", "config.ini"})
+    DeleteFileA((folder + "\\" + name).c_str());
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace
@@ -123,7 +140,12 @@ int main(int argc, char** argv) {
   const std::string bench = ThisFolder();
   const std::string player = argc > 1 ? argv[1] : bench + "\\..\\..\\player\\shell\\Vantiro.exe";
   const std::string minimal = bench + "\\minimal_window.exe";
-  const std::string copy = CopyOfPlayer(player);
+  const char* updateServer = getenv("VANTIRO_UPDATE_SERVER");
+  if (!updateServer || !*updateServer) {
+    std::printf("run beside the update server: tests/fakes/online_services.py run --update-only -- ...\n");
+    return 1;
+  }
+  const std::string copy = CopyOfPlayer(player, updateServer);
   if (copy.empty()) {
     std::printf("cannot copy %s\n", player.c_str());
     return 1;
@@ -131,8 +153,7 @@ int main(int argc, char** argv) {
   // The minimal program first also warms wine's own start-up for both.
   const double minimalSeconds = TimeUntil(minimal, bench, MinimalWindowOpen);
   const double playerSeconds = TimeUntil(copy, Folder(copy), AllPlayerWindowsLoaded);
-  DeleteFileA(copy.c_str());
-  RemoveDirectoryA(Folder(copy).c_str());
+  RemoveCopy(copy);
   if (minimalSeconds <= 0 || playerSeconds <= 0) {
     std::printf("a program did not come up (minimal %.3f s, player %.3f s)\n", minimalSeconds, playerSeconds);
     return 1;

@@ -15,7 +15,11 @@ namespace player {
 void IgnoreEvent(const fw::Event& e);
 
 // ---- Start-up and exit of the main window (main_window.cpp) ----
+// MainWindow's creation: PrepareMainWindow, then the update check on a thread of its own.
 void OnMainWindowCreated(const fw::Event& e);
+// All of MainWindow's creation before the update check: the globals that name the engine and the
+// colour label, the other windows, the engine's codec folder and logo, the drop target, the grips.
+void PrepareMainWindow();
 void OnMainWindowFirstActivated(const fw::Event& e);
 void OnMainWindowClosing(const fw::Event& e);
 // The local list as the list file holds it: every row's path (second column) followed by "----".

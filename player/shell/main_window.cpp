@@ -50,7 +50,7 @@ void PrepareBorderGrips() {
 
 }  // namespace
 
-void OnMainWindowCreated(const fw::Event&) {
+void PrepareMainWindow() {
   ColorSourceWindowId = kMainWindow;
   ColorSourceLabelId = kMainGradientColorLabel;
   EngineWindowId = kMainWindow;
@@ -59,6 +59,10 @@ void OnMainWindowCreated(const fw::Event&) {
   PrepareEngine();
   fw::RegisterDropTarget(kMainWindow, kMainDropTarget, fw::WindowHandle(kMainWindow));
   PrepareBorderGrips();
+}
+
+void OnMainWindowCreated(const fw::Event&) {
+  PrepareMainWindow();
   fw::StartDetachedThread(UpdateCheckThread);
 }
 

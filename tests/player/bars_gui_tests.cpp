@@ -17,6 +17,7 @@
 #include "global_objects.h"
 #include "gui_driver.h"
 #include "handlers.h"
+#include "main_window_without_update_check.h"
 #include "media_engine_control.h"
 #include "play_time.h"
 #include "app/run_player.h"
@@ -155,7 +156,7 @@ class PlayerBars : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     PreparePlayer();
-    ASSERT_TRUE(fw::LoadWindow(kMainWindowDef));
+    ASSERT_TRUE(fw::LoadWindow(playertest::MainWindowDefWithoutUpdateCheck()));
     ASSERT_TRUE(WaitFor([] { return IsWindowVisible(fw::WindowHandle(kControlBar)) && Engine(); }, 5000));
     Pump(300);
   }

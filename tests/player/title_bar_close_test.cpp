@@ -1,10 +1,11 @@
-// The title bar's close button ends the player's own process: with two players running, closing
-// the second leaves the first alone.
+// The title bar's close button ends the player's own process: with two players running (copies
+// beside the local update server), closing the second leaves the first alone.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "gui_driver.h"
 #include "test_support.h"
+#include "update_server_control.h"
 
 namespace {
 
@@ -25,14 +26,28 @@ HWND TitleBarOf(const guidriver::Program& program) {
   return found;
 }
 
+// A copy of the player in a fresh folder, its settings naming the update server.
+std::string CopyOfPlayer(const char* tag) {
+  const std::string folder = testsupport::MakeTempFolder(tag);
+  const std::string exe = folder + "\\Vantiro.exe";
+  if (!CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE)) return "";
+  return updateserver::WritePlayerSettings(folder) ? exe : "";
+}
+
+std::string FolderOf(const std::string& exe) { return exe.substr(0, exe.find_last_of('\\')); }
+
 TEST(TitleBarClose, EndsThisPlayerAndNotAnotherOne) {
-  const std::string player = testsupport::BuildPath("player/shell/Vantiro.exe");
+  const std::string firstExe = CopyOfPlayer("title_bar_first"), secondExe = CopyOfPlayer("title_bar_second");
+  ASSERT_NE(firstExe, "");
+  ASSERT_NE(secondExe, "");
   guidriver::Program first, second;
-  ASSERT_TRUE(first.Start(player));
+  ASSERT_TRUE(first.Start(firstExe));
   ASSERT_NE(TitleBarOf(first), nullptr);
-  ASSERT_TRUE(second.Start(player));
+  ASSERT_NE(updateserver::AnswerPushMessage(first.pid()), "");
+  ASSERT_TRUE(second.Start(secondExe));
   HWND bar = TitleBarOf(second);
   ASSERT_NE(bar, nullptr);
+  ASSERT_NE(updateserver::AnswerPushMessage(second.pid()), "");
 
   // (Under wine without a window manager the main window can end up above its own bars.)
   SetWindowPos(bar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -47,6 +62,9 @@ TEST(TitleBarClose, EndsThisPlayerAndNotAnotherOne) {
   guidriver::Settle(500);
   EXPECT_TRUE(first.Running());
   first.Terminate();
+  first.WaitForExit(5000);
+  testsupport::RemoveFolderTree(FolderOf(firstExe));
+  testsupport::RemoveFolderTree(FolderOf(secondExe));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The popup menu's last item 退出 ends the real program at once with exit code 0.
+// The popup menu's last item 退出 ends the real program (beside the local update server) at once
+// with exit code 0.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include "gui_driver.h"
 #include "test_support.h"
+#include "update_server_control.h"
 #include "windows/window_ids.h"
 
 namespace {
@@ -20,10 +22,12 @@ TEST(ExitItem, EndsThePlayerWithExitCodeZero) {
   const std::string folder = testsupport::MakeTempFolder("exit_item");
   const std::string exe = folder + "\\Vantiro.exe";
   ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
+  ASSERT_TRUE(updateserver::WritePlayerSettings(folder));
   guidriver::Program program;
   ASSERT_TRUE(program.Start(exe, "", folder));
   HWND main = program.WaitForWindow("Vantiro", 20000);
   ASSERT_NE(main, nullptr);
+  ASSERT_NE(updateserver::AnswerPushMessage(program.pid()), "");
   HWND overlay = guidriver::FindChildById(main, player::kMainVideoOverlay);
   ASSERT_NE(overlay, nullptr);
   guidriver::BringToFront(main);

@@ -5,6 +5,7 @@
 
 #include "fw/window.h"
 #include "gui_driver.h"
+#include "main_window_without_update_check.h"
 #include "media_engine_control.h"
 #include "app/run_player.h"
 #include "test_support.h"
@@ -16,7 +17,7 @@ namespace playertest {
 void StartPlayer(fw::HostedFactory engineFactory) {
   player::PreparePlayer();
   if (engineFactory) fw::RegisterHostedControl(player::kMediaEngineControlClass, engineFactory);
-  fw::LoadWindow(player::kMainWindowDef);
+  fw::LoadWindow(MainWindowDefWithoutUpdateCheck());
   WaitHere([] { return fw::IsWindowLoaded(player::kMessageOwnerWindow); }, 10000);
   guidriver::Settle(200);
 }

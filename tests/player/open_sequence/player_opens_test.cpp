@@ -3,7 +3,8 @@
 // server that answers only with the cookie of setting 1105); bad input leaves the engine idle and
 // the player answering and ready for the next open. What the engine plays is read from the control
 // bar's time label ("position\duration", refreshed every second; the duration is 0 while the
-// engine is idle).
+// engine is idle). The player runs beside the local update server and its push message is answered
+// before anything else.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -15,6 +16,7 @@
 #include "file_dialog_driver.h"
 #include "gui_driver.h"
 #include "test_support.h"
+#include "update_server_control.h"
 #include "windows/window_ids.h"
 
 namespace {
@@ -55,10 +57,12 @@ class PlayerOpens : public ::testing::Test {
     folder_ = new std::string(testsupport::MakeTempFolder("player_opens"));
     const std::string exe = *folder_ + "\\Vantiro.exe";
     ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(updateserver::WritePlayerSettings(*folder_));
     program_ = new guidriver::Program();
     ASSERT_TRUE(program_->Start(exe, "", *folder_));
     main_ = program_->WaitForWindow("Vantiro", kStartTimeoutMs);
     ASSERT_NE(main_, nullptr);
+    ASSERT_NE(updateserver::AnswerPushMessage(program_->pid()), "");
     ASSERT_TRUE(guidriver::WaitFor([] { return PlayerControl(kControlBarTimeLabel) != nullptr; },
                                    kStartTimeoutMs));
     ASSERT_TRUE(guidriver::WaitFor([] { return PlayerControl(kOpenUrlPlayButton) != nullptr; }, kStartTimeoutMs));

@@ -1,6 +1,6 @@
-// Vantiro.exe started from a copy in a temporary folder: its windows after start-up, the idle
-// screen, and the end of the program when MainWindow is closed, with an empty local list and with
-// rows put into the list from the test.
+// Vantiro.exe started from a copy in a temporary folder, beside the local update server: its
+// windows after start-up, the idle screen, and the end of the program when MainWindow is closed,
+// with an empty local list and with rows put into the list from the test.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -11,6 +11,7 @@
 
 #include "gui_driver.h"
 #include "test_support.h"
+#include "update_server_control.h"
 #include "windows/window_ids.h"
 
 namespace {
@@ -46,10 +47,12 @@ class PlayerProcess : public ::testing::Test {
     const std::string exe = *folder_ + "\\Vantiro.exe";
     ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
     ASSERT_TRUE(testsupport::WriteWholeFile(ListFile(), kEarlierList));
+    ASSERT_TRUE(updateserver::WritePlayerSettings(*folder_));
     program_ = new guidriver::Program();
     ASSERT_TRUE(program_->Start(exe, "", *folder_));
     main_ = program_->WaitForWindow("Vantiro", kStartTimeoutMs);
     ASSERT_NE(main_, nullptr);
+    ASSERT_NE(updateserver::AnswerPushMessage(program_->pid()), "");
     // The picture settings come with MainWindow's first activation, the last window to load.
     guidriver::WaitFor([] { return FindPlayerWindow(kPictureSettingsBrightnessSlider) != nullptr; }, kStartTimeoutMs);
   }
@@ -165,20 +168,24 @@ TEST(PlayerProcessWithRows, ClosingWritesEveryPathFollowedByTheSeparatorAndEndsI
   const std::string otherFolder = testsupport::MakeTempFolder("player_other");
   const std::string otherExe = otherFolder + "\\Vantiro.exe";
   ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), otherExe.c_str(), FALSE));
+  ASSERT_TRUE(updateserver::WritePlayerSettings(otherFolder));
   guidriver::Program other;
   ASSERT_TRUE(other.Start(otherExe, "", otherFolder));
   ASSERT_NE(other.WaitForWindow("Vantiro", kStartTimeoutMs), nullptr);
+  ASSERT_NE(updateserver::AnswerPushMessage(other.pid()), "");
 
   const std::string folder = testsupport::MakeTempFolder("player_rows");
   const std::string exe = folder + "\\Vantiro.exe";
   const std::string listFile = folder + "\\本地记录.txt";
   ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
   ASSERT_TRUE(testsupport::WriteWholeFile(listFile, kEarlierList));
+  ASSERT_TRUE(updateserver::WritePlayerSettings(folder));
   {
     guidriver::Program program;
     ASSERT_TRUE(program.Start(exe, "", folder));
     HWND main = program.WaitForWindow("Vantiro", kStartTimeoutMs);
     ASSERT_NE(main, nullptr);
+    ASSERT_NE(updateserver::AnswerPushMessage(program.pid()), "");
     HWND localList = nullptr;
     guidriver::WaitFor(
         [&] {

@@ -16,6 +16,7 @@
 #include "global_objects.h"
 #include "gui_driver.h"
 #include "handlers.h"
+#include "main_window_without_update_check.h"
 #include "media_engine_control.h"
 #include "app/run_player.h"
 #include "test_support.h"
@@ -41,13 +42,16 @@ fw::WindowDef g_observedMain;
 
 class PlayerStart : public ::testing::Test {
  protected:
-  // MainWindow's definition with its first-activation handler observed.
+  // MainWindow's definition with its first-activation handler observed (and without the update
+  // check, tested with the real program in tests/player/update_check).
   static void SetUpTestSuite() {
     static std::vector<fw::EventBinding> events(kMainWindowDef.events.begin(), kMainWindowDef.events.end());
     for (fw::EventBinding& b : events)
       if (b.control == kMainWindowObject && b.event == fw::ev::FirstActivated) b.handler = ObservedFirstActivation;
-    g_observedMain = kMainWindowDef;
-    g_observedMain.events = fw::List<fw::EventBinding>(events.data(), events.size());
+    fw::WindowDef observed = kMainWindowDef;
+    observed.events = fw::List<fw::EventBinding>(events.data(), events.size());
+    static std::vector<fw::EventBinding> withoutCheck;
+    g_observedMain = playertest::WithoutUpdateCheck(observed, &withoutCheck);
     PreparePlayer();
     ASSERT_TRUE(fw::LoadWindow(g_observedMain));
   }
@@ -185,8 +189,8 @@ TEST_F(PlayerStart, LocalListFile) {
   testsupport::RemoveFolderTree(folder);
 }
 
-// Last: the exit routine, from another thread (as the update check ends the program) while this
-// thread runs its loop, then on this thread (as the exit menu item does) with the windows loaded
+// Last: the exit routine, from another thread (as a program end from a thread of its own runs it)
+// while this thread runs its loop, then on this thread (as the exit menu item does) with the windows loaded
 // anew.
 TEST_F(PlayerStart, ExitRoutineFromAnotherThreadHasTheWindowsDestroyedFirst) {
   const std::vector<HWND> handles = PlayerWindowHandles();
