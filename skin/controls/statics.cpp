@@ -114,10 +114,12 @@ bool IsBlankText(const std::string& text) {
 }
 
 void DrawOutlinedText(drawing::Graphics& graphics, const std::string& text, const drawing::RectF& layout,
-                      COLORREF textColor, COLORREF haloColor, int scale, const std::string& fontName, int fontStyle,
+                      COLORREF textColor, COLORREF haloColor, int scale, const char* fontName, int fontStyle,
                       float fontSize, int align, int lineAlign) {
   const int W = static_cast<int>(layout.Width), H = static_cast<int>(layout.Height);
   const float c = static_cast<float>(scale), fw = static_cast<float>(W), fh = static_cast<float>(H);
+  if (scale <= 0) return;
+  const std::string name = fontName ? fontName : "";
 
   // 1. The halo text, sharp.
   drawing::Bitmap sharp;
@@ -130,7 +132,7 @@ void DrawOutlinedText(drawing::Graphics& graphics, const std::string& text, cons
     g.SetInterpolationMode(7);
     g.SetPixelOffsetMode(3);
     HaloText halo;
-    if (halo.Make(fontName, fontSize, fontStyle, align, lineAlign))
+    if (halo.Make(name, fontSize, fontStyle, align, lineAlign))
       halo.Draw(g, text, ColorRefToArgb(haloColor, 255), drawing::RectF{c / 2, c / 2, fw + c / 2, fh + c / 2});
     g.Delete();
   }
@@ -159,7 +161,7 @@ void DrawOutlinedText(drawing::Graphics& graphics, const std::string& text, cons
     g.DrawImageRect(small, 0, 0, fw, fh);
     small.Dispose();
     HaloText halo;
-    if (halo.Make(fontName, fontSize, fontStyle, align, lineAlign)) {
+    if (halo.Make(name, fontSize, fontStyle, align, lineAlign)) {
       const drawing::ARGB faint = ColorRefToArgb(haloColor, 60);
       halo.Draw(g, text, faint, drawing::RectF{c / 2 - 1, 0.7f * c, fw, fh});
       halo.Draw(g, text, faint, drawing::RectF{c / 2 + 1, 0.7f * c, fw, fh});
@@ -173,7 +175,7 @@ void DrawOutlinedText(drawing::Graphics& graphics, const std::string& text, cons
   graphics.DrawImage(soft, layout.X - c / 2, layout.Y - 0.6f * c);
   soft.Dispose();
   HaloText front;
-  if (front.Make(fontName, fontSize, fontStyle, align, lineAlign))
+  if (front.Make(name, fontSize, fontStyle, align, lineAlign))
     front.Draw(graphics, text, ColorRefToArgb(textColor, 255), drawing::RectF{layout.X, layout.Y, fw, fh});
 }
 
@@ -227,7 +229,7 @@ void PaintStatic(int ownerIndex, int entryIndex) {
     case kTextStatic: {
       const drawing::RectF layout = MakeRect(-2.0f, 2.0f, cw + entry.FontSize + 10, true, ch, true);
       DrawOutlinedText(canvas.Graphics(), GetWindowTextString(control), layout, kStaticTextColor, kStaticHaloColor,
-                       kHaloScale, entry.FontName, entry.FontStyle, static_cast<float>(entry.FontSize), 0, 0);
+                       kHaloScale, entry.FontName.c_str(), entry.FontStyle, static_cast<float>(entry.FontSize), 0, 0);
       break;
     }
     case kBitmapStatic: {

@@ -8,6 +8,7 @@
 
 #include "drawing/graphics.h"
 #include "drawing/graphics_path.h"
+#include "skin/controls/control_families.h"
 
 namespace skin {
 
@@ -39,8 +40,6 @@ void PaintIconTextButton(HWND button, HDC target, uint32_t state, const RECT& re
 void PaintRadioButton(HWND button, uint32_t state);
 void PaintCheckBox(HWND button, uint32_t state);
 
-// An open figure: a rectangle with rounded top corners and no bottom edge.
-void BuildTopRoundRectPath(drawing::GraphicsPath& path, int x, int y, int width, int height, int corner);
 // The opaque silver plate, sheen and soft border of a disabled button painter; `face` is the
 // rounded rectangle (x, y, w - 1, h - 1, 5).
 void PaintDisabledButtonPlate(drawing::Graphics& graphics, const drawing::GraphicsPath& face, float x, float y,

@@ -11,6 +11,11 @@
 
 #include "drawing/drawing_object.h"
 
+namespace drawing {
+class Graphics;
+class GraphicsPath;
+}  // namespace drawing
+
 namespace skin {
 
 // Push buttons (not check boxes, radio buttons or group boxes) not yet owner-drawn or attached:
@@ -57,5 +62,14 @@ RECT GetFramedClientRect(HWND control);
 std::string GetWindowTextString(HWND window);
 // {x, y, width, height}; the given-flags are not consulted.
 drawing::RectF MakeRect(float x, float y, float width, bool widthGiven, float height, bool heightGiven);
+
+// Adds an open figure: a rectangle with rounded top corners (arc boxes of `corner`) and no bottom
+// edge (a fill closes it along the bottom).
+void BuildTopRoundRectPath(drawing::GraphicsPath& path, int x, int y, int width, int height, int corner);
+// Text with a soft halo: a blurred copy of the text in haloColor (through a bitmap reduced by
+// `scale` and stretched back) and four faint strokes, under the text in textColor.
+void DrawOutlinedText(drawing::Graphics& graphics, const std::string& text, const drawing::RectF& layout,
+                      COLORREF textColor, COLORREF haloColor, int scale, const char* fontName = "宋体",
+                      int fontStyle = 0, float fontSize = 12, int alignment = 0, int lineAlignment = 0);
 
 }  // namespace skin
