@@ -82,7 +82,13 @@ __declspec(dllexport) int __stdcall ViewDir(int owner, const char* prompt, char*
   int chosen = 0;
   if (LPITEMIDLIST item = SHBrowseForFolderA(&info)) {
     char path[MAX_PATH] = {};
-    if (SHGetPathFromIDListA(item, path) && strlen(path) < kBufferSize) {
+    if (SHGetPathFromIDListA(item, path)) {
+      // A folder without a closing backslash; a drive keeps it ("C:\\").
+      size_t length = strlen(path);
+      char* last = CharPrevA(path, path + length);
+      if (length > 3 && last == path + length - 1 && *last == '\\') *last = '\0';
+    }
+    if (path[0] && strlen(path) < kBufferSize) {
       memcpy(buffer, path, strlen(path) + 1);
       chosen = 1;
     }

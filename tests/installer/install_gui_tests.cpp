@@ -136,20 +136,6 @@ TEST_F(Install, Version2CopiesEverythingAndLeavesTheShortcutsToSetupLibrary) {
   ASSERT_TRUE(run.Start(*folder_, "\"" + package_ + "\""));
   ASSERT_TRUE(run.WaitForWizard());
   ASSERT_TRUE(run.Next(kDirectoryPage));
-  // Browse, cancelled: the directory stays and the edit box has the focus.
-  run.Click(kDirectoryBrowse);
-  HWND dialog = run.WaitForMessageBox();
-  ASSERT_NE(dialog, nullptr) << "no folder dialog";
-  EXPECT_NE(guidriver::FindChild(dialog, nullptr, "请输入欲安装到的目录:"), nullptr);
-  ASSERT_TRUE(run.Answer(dialog, IDCANCEL));
-  EXPECT_EQ(run.Text(kDirectoryBox), dir.substr(0, dir.size() - 1));
-  GUITHREADINFO info = {sizeof info};
-  EXPECT_TRUE(guidriver::WaitFor(
-      [&] {
-        return GetGUIThreadInfo(GetWindowThreadProcessId(run.wizard(), nullptr), &info) &&
-               info.hwndFocus == run.Control(kDirectoryBox);
-      },
-      3000));
   ASSERT_TRUE(run.Next(kReadyPage));
   run.Click(kWizardNextButton);
   ASSERT_NO_FATAL_FAILURE(WaitForDonePage(&run));

@@ -2,6 +2,8 @@
 // read-me texts, the licence choice, the exit question from Back, Cancel and the close box, the
 // texts built from the product name, and the hidden billboard it prepares.
 #include <windows.h>
+#include <commctrl.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,76 @@ TEST_F(Wizard, TextsPicturesAndTheBillboardComeFromThePackage) {
   DWORD code = 1;
   ASSERT_TRUE(run.WaitForExit(&code));
   EXPECT_EQ(code, 0u);
+}
+
+// The text of a tree-view item of another process (the item buffer placed in that process).
+std::string TreeItemText(HWND tree, HTREEITEM item) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(tree, &pid);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (!process) return std::string();
+  const SIZE_T textBytes = 260 * sizeof(wchar_t);
+  char* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, sizeof(TVITEMW) + textBytes, MEM_COMMIT, PAGE_READWRITE));
+  TVITEMW request = {};
+  request.mask = TVIF_TEXT | TVIF_HANDLE;
+  request.hItem = item;
+  request.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(TVITEMW));
+  request.cchTextMax = 260;
+  WriteProcessMemory(process, remote, &request, sizeof request, nullptr);
+  SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote));
+  wchar_t text[260] = {};
+  ReadProcessMemory(process, remote + sizeof(TVITEMW), text, textBytes, nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  char narrow[600] = {};
+  WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
+  return narrow;
+}
+
+TEST_F(Wizard, BrowsingChoosesTheDirectoryOrKeepsItWhenCancelled) {
+  const std::string dir = folder_->path() + "\\目标";
+  Installer run;
+  ASSERT_NO_FATAL_FAILURE(Start(BasicPackage(2, dir), &run));
+  ASSERT_TRUE(run.Next(kDirectoryPage));
+  auto focused = [&] {
+    GUITHREADINFO info = {sizeof info};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(run.wizard(), nullptr), &info) &&
+           info.hwndFocus == run.Control(kDirectoryBox);
+  };
+
+  // Cancelled: the directory stays, and the directory box has the focus.
+  run.Click(kDirectoryBrowse);
+  HWND dialog = run.WaitForMessageBox();
+  ASSERT_NE(dialog, nullptr) << "no folder dialog";
+  EXPECT_NE(guidriver::FindChild(dialog, nullptr, "请输入欲安装到的目录:"), nullptr);
+  EXPECT_EQ(GetWindow(dialog, GW_OWNER), run.wizard());
+  ASSERT_TRUE(run.Answer(dialog, IDCANCEL));
+  EXPECT_EQ(run.Text(kDirectoryBox), dir);
+  EXPECT_TRUE(guidriver::WaitFor(focused, 3000));
+
+  // A folder chosen (the documents folder under the desktop) becomes the directory.
+  run.Click(kDirectoryBrowse);
+  dialog = run.WaitForMessageBox();
+  ASSERT_NE(dialog, nullptr);
+  HWND tree = guidriver::FindChild(dialog, "SysTreeView32");
+  ASSERT_NE(tree, nullptr);
+  char documents[MAX_PATH] = {};
+  ASSERT_TRUE(SHGetSpecialFolderPathA(nullptr, documents, CSIDL_PERSONAL, FALSE));
+  const std::string documentsName = std::string(documents).substr(std::string(documents).find_last_of('\\') + 1);
+  HTREEITEM desktop = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  HTREEITEM item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, (LPARAM)desktop));
+  std::vector<std::string> seen;
+  while (item && TreeItemText(tree, item) != "文档" && TreeItemText(tree, item) != documentsName) {
+    seen.push_back(TreeItemText(tree, item));
+    item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, (LPARAM)item));
+  }
+  ASSERT_NE(item, nullptr) << "no documents folder among " << testing::PrintToString(seen);
+  SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)item);
+  ASSERT_TRUE(run.Answer(dialog, IDOK));
+  EXPECT_TRUE(guidriver::WaitFor([&] { return run.Text(kDirectoryBox) == documents; }, 3000))
+      << run.Text(kDirectoryBox) << " is not " << documents;
+  EXPECT_TRUE(guidriver::WaitFor(focused, 3000));
+  ASSERT_NO_FATAL_FAILURE(LeaveThroughCancel(&run));
 }
 
 }  // namespace
