@@ -18,10 +18,7 @@ std::vector<std::string> CreatedLevels;
 std::vector<std::string> InstalledFiles;
 std::vector<std::string> TreeDirectories;
 
-void CreateInstallerGlobals() {
-  Header = PackageHeader();
-  Header.Shortcuts.clear();
-}
+void CreateInstallerGlobals() { Header.Shortcuts.clear(); }
 
 void FreeInstallerGlobals() {
   PackagePath.clear();
