@@ -13,21 +13,27 @@ One catalogue of torrents and search results serves them all:
 - the offline-download service: POST /handler/lixian/get_http_url.php with hash=<file hash> gives
   the storage path and a fresh access cookie ("00000000" for a hash it does not know);
 - storage servers (22 by default): /ftn_handler/<path> serves the file from the server that holds
-  it, with Range, only to a request carrying the access cookie FTN5K issued for that file; the
-  others answer 404;
+  it, with Range and HEAD, only to a request carrying the access cookie FTN5K issued for that
+  file; the others answer 404;
 - the update server: GET /shengji.txt gives the update description in code page 936, by default
   one whose newest version ([版本]) is the player's own (player/shell/product_version.h), so the
   player starts and runs on.
 
-Video files are one generated clip (ffmpeg testsrc, MJPEG in AVI).
+Video files are one generated clip (ffmpeg testsrc, MJPEG in AVI), and one of 5 GiB whose bytes
+are made as they are sent (generated_video.py: Matroska, never stored).
 
 A control server lets a test program see the requests and script faults:
     GET  /log?server=NAME          one line per request: method, target, Cookie, Range, User-Agent,
-                                   body, separated by tabs (tabs and line breaks inside become spaces)
+                                   body, and the number of the file's bytes sent in reply (storage
+                                   servers; 0 elsewhere), separated by tabs (tabs and line breaks
+                                   inside become spaces)
     POST /clear                    forgets the requests and the faults
     POST /fault?server=NAME&kind=reset_after&bytes=N[&agent=PREFIX][&times=N]
     POST /fault?server=NAME&kind=ignore_range[&agent=PREFIX]
     POST /fault?server=NAME&kind=status&code=404[&agent=PREFIX]
+    POST /fault?server=NAME&kind=head&code=405[&agent=PREFIX]   HEAD answered with that status and
+                                   no Content-Length (a server that answers HEAD wrongly)
+    POST /fault?server=NAME&kind=silent&ms=N[&agent=PREFIX]     nothing is answered for N ms
     GET  /cookies                  the access cookies issued so far, one a line
     POST /update/description       body = the exact bytes the update server serves from now on
     POST /update/default           the update server serves its default description again
@@ -58,10 +64,12 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from http_fake import FakeHttpServer, Response, LOOPBACK  # noqa: E402
+from http_fake import FakeHttpServer, Response, LOOPBACK, _reset  # noqa: E402
+from generated_video import GeneratedVideo, make_frames  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
@@ -74,6 +82,8 @@ ROWS_PER_PAGE = 10
 # The torrent of tests/online/fixtures/multi.torrent (its info hash as transmission-show gives it).
 FIXTURE_INFO_HASH = "a59ff64122f4ec03e0a71fd1d0656b37ab7a1f88"
 HOSTILE_NAME = "..\\..\\危险.avi"
+LARGE_SIZE = 5 * 2 ** 30  # the large file of the fixture torrent, made as it is sent
+SEND_CHUNK = 256 * 1024
 
 NAMES = {"search": "search.vantiro.test", "info": "info.vantiro.test", "share": "share.vantiro.test",
          "offline": "offline.vantiro.test", "storage": "storage.vantiro.test", "update": "update.vantiro.test"}
@@ -125,12 +135,23 @@ def make_clip(folder):
         return f.read()
 
 
+class Bytes:
+    """A file held in memory, read as the generated one is."""
+
+    def __init__(self, data):
+        self.data = data
+        self.size = len(data)
+
+    def read(self, offset, length):
+        return self.data[offset:offset + length]
+
+
 class VideoFile:
     def __init__(self, name, index, content, holder, available=True, size=None):
         self.name = name
         self.index = index
-        self.content = content
-        self.size = len(content) if size is None else size
+        self.content = Bytes(content) if isinstance(content, bytes) else content  # .size, .read()
+        self.size = self.content.size if size is None else size
         self.holder = holder          # 1-based number of the storage server that has it (0: none)
         self.available = available    # False: the share-upload service answers with zeros
         self.file_hash = hashlib.sha1(("file:%s:%d" % (name, index)).encode("utf-8")).hexdigest()
@@ -147,19 +168,24 @@ class Torrent:
 class Catalogue:
     """The sample catalogue: a keyword with three pages of ten rows; row 0 is the torrent of the
     fixture file, whose files are held by different storage servers (one cannot be offered, one
-    has a hostile name, one of 1.5 GB is held by none); the other rows are torrents of one file each."""
+    has a hostile name, one of 1.5 GB is held by none, one of 5 GiB is made as it is sent); the
+    other rows are torrents of one file each."""
 
-    def __init__(self, clip):
+    def __init__(self, clip, large=None):
         self.clip = clip
+        self.large = large
         self.torrents = {}
         self.searches = {}
-        main = Torrent(FIXTURE_INFO_HASH, "示例合集", [
+        files = [
             VideoFile("第01集.avi", 0, clip, holder=3),
             VideoFile("第02集.avi", 1, clip, holder=1),
             VideoFile("第03集.avi", 2, clip, holder=2, available=False),
             VideoFile(HOSTILE_NAME, 3, clip, holder=2),
             VideoFile("第04集.mkv", 4, b"", holder=0, size=1610612736),  # listed, held by no server
-        ])
+        ]
+        if large is not None:
+            files.append(VideoFile("第05集.mkv", 5, large, holder=4))
+        main = Torrent(FIXTURE_INFO_HASH, "示例合集", files)
         self.add(main)
         rows = [(main.info_hash, '<span class="mhl">%s</span>合集 全4集' % SEARCH_KEYWORD)]
         for i in range(1, 3 * ROWS_PER_PAGE):
@@ -206,8 +232,8 @@ def clean(text):
 
 
 class Fault:
-    def __init__(self, kind, agent="", bytes_=0, code=0, times=1):
-        self.kind, self.agent, self.bytes, self.code, self.times = kind, agent, bytes_, code, times
+    def __init__(self, kind, agent="", bytes_=0, code=0, times=1, ms=0):
+        self.kind, self.agent, self.bytes, self.code, self.times, self.ms = kind, agent, bytes_, code, times, ms
 
     def applies(self, request):
         return (request.header("User-Agent") or "").startswith(self.agent)
@@ -229,7 +255,7 @@ class OnlineServices:
             for name in ("search", "info", "share", "offline"):
                 self.servers[name] = FakeHttpServer()
             for n in range(1, self.storage_count + 1):
-                self.servers["storage%d" % n] = FakeHttpServer()
+                self.servers["storage%d" % n] = StorageServer()
         self.description = None  # the bytes /shengji.txt serves; None: the default description
         self._route()
         self.control = FakeHttpServer(default=Response(404, b"unknown control request"))
@@ -369,18 +395,25 @@ class OnlineServices:
                     '"com_port":80}}' % (f.address_path, cookie))
         return Response(200, text.encode("ascii"), headers=[("Content-Type", "application/json")])
 
-    def _take_fault(self, name, request):
+    def _faults_for(self, name, request, kinds):
+        """The faults of the server that apply to the request, by kind (one of each of `kinds`);
+        a reset_after fault counts its use."""
+        found = {}
         with self.lock:
-            for fault in self.faults.get(name, []):
-                if fault.applies(request):
+            for fault in list(self.faults.get(name, [])):
+                if fault.kind in kinds and fault.kind not in found and fault.applies(request):
+                    found[fault.kind] = fault
                     if fault.kind == "reset_after":
                         fault.times -= 1
                         if fault.times <= 0:
                             self.faults[name].remove(fault)
-                    return fault
-        return None
+        return found
 
     def _storage(self, n, request):
+        name = "storage%d" % n
+        silent = self._faults_for(name, request, ("silent",)).get("silent")
+        if silent:  # whether it holds the file or not
+            return Response(404, b"", delay=silent.ms / 1000.0)
         f = self.catalogue.file_by_path(request.path[len("/ftn_handler/"):])
         if not f or f.holder != n:
             return Response(404, b"not here")
@@ -388,27 +421,24 @@ class OnlineServices:
             allowed = self.issued.get(request.cookies().get("FTN5K")) is f
         if not allowed:
             return Response(403, b"no access")
-        fault = self._take_fault("storage%d" % n, request)
-        if fault and fault.kind == "status":
-            return Response(fault.code, b"fault")
-        content = f.content
-        status, headers = 200, [("Content-Type", "video/x-msvideo"), ("Accept-Ranges", "bytes")]
+        faults = self._faults_for(name, request, ("status", "head", "ignore_range", "reset_after"))
+        if "status" in faults:
+            return Response(faults["status"].code, b"fault")
+        if "head" in faults and request.method == "HEAD":
+            return Response(faults["head"].code, b"", content_length=None)
+        size = f.content.size
+        status, first, length = 200, 0, size
+        headers = [("Content-Type", "video/x-msvideo"), ("Accept-Ranges", "bytes")]
         wanted = request.header("Range")
-        if wanted and not (fault and fault.kind == "ignore_range"):
-            first, last = parse_range(wanted, len(content))
+        if wanted and "ignore_range" not in faults:
+            first, last = parse_range(wanted, size)
             if first is None:
-                return Response(416, b"", headers=[("Content-Range", "bytes */%d" % len(content))])
-            headers.append(("Content-Range", "bytes %d-%d/%d" % (first, last, len(content))))
-            status, content = 206, content[first:last + 1]
-        if request.method == "HEAD":
-            head = "HTTP/1.1 %d %s\r\n%sContent-Length: %d\r\nConnection: close\r\n\r\n" % (
-                status, Response.REASONS.get(status, "OK"), "".join("%s: %s\r\n" % h for h in headers), len(content))
-            return Response(raw=head.encode("latin-1"))
-        response = Response(status, content, headers=headers)
-        if fault and fault.kind == "reset_after":
-            response.reset_after = fault.bytes
-            response.reset_delay = 1.0
-        return response
+                return Response(416, b"", headers=[("Content-Range", "bytes */%d" % size)])
+            headers.append(("Content-Range", "bytes %d-%d/%d" % (first, last, size)))
+            status, length = 206, last - first + 1
+        return FileResponse(request, status, headers, f.content, first, length,
+                            head_only=request.method == "HEAD",
+                            reset_after=faults["reset_after"].bytes if "reset_after" in faults else None)
 
     # Control.
     def _log(self, request):
@@ -420,7 +450,7 @@ class OnlineServices:
         for r in list(server.requests):
             lines.append("\t".join(clean(x) for x in (
                 r.method, r.target, r.header("Cookie"), r.header("Range"), r.header("User-Agent"),
-                r.body.decode("latin-1"))))
+                r.body.decode("latin-1"), str(getattr(r, "sent", 0)))))
         return Response(200, "\n".join(lines).encode("latin-1"))
 
     def _clear(self, request):
@@ -432,14 +462,16 @@ class OnlineServices:
 
     def _fault(self, request):
         p = dict(urllib.parse.parse_qsl(request.query))
-        if p.get("server") not in self.servers or p.get("kind") not in ("reset_after", "ignore_range", "status"):
+        kinds = ("reset_after", "ignore_range", "status", "head", "silent")
+        if p.get("server") not in self.servers or p.get("kind") not in kinds:
             return Response(400, b"bad fault")
         try:
             fault = Fault(p["kind"], p.get("agent", ""), int(p.get("bytes", 0)), int(p.get("code", 0)),
-                          int(p.get("times", 1)))
+                          int(p.get("times", 1)), int(p.get("ms", 0)))
         except ValueError:
             return Response(400, b"bad fault")
-        if (fault.kind == "status" and not 100 <= fault.code <= 599) or (fault.kind == "reset_after" and fault.bytes <= 0):
+        if ((fault.kind in ("status", "head") and not 100 <= fault.code <= 599)
+                or (fault.kind == "reset_after" and fault.bytes <= 0) or (fault.kind == "silent" and fault.ms <= 0)):
             return Response(400, b"bad fault")
         with self.lock:
             self.faults.setdefault(p["server"], []).append(fault)
@@ -460,6 +492,53 @@ class OnlineServices:
         return Response(200, b"ok")
 
 
+class FileResponse:
+    """A storage server's reply with (part of) a file: the head, then the bytes [first, first +
+    length) read from the file as they are sent, so that a file of any size can be served. The
+    number of the file's bytes sent goes to the request's `sent`."""
+
+    def __init__(self, request, status, headers, content, first, length, head_only=False, reset_after=None):
+        self.request, self.status, self.headers = request, status, headers
+        self.content, self.first, self.length = content, first, length
+        self.head_only, self.reset_after = head_only, reset_after
+        request.sent = 0
+
+    def head(self, keep):
+        lines = ["HTTP/1.1 %d %s" % (self.status, Response.REASONS.get(self.status, "OK"))]
+        lines += ["%s: %s" % h for h in self.headers]
+        lines += ["Content-Length: %d" % self.length, "Connection: %s" % ("keep-alive" if keep else "close")]
+        return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1")
+
+
+class StorageServer(FakeHttpServer):
+    """A storage server: sends FileResponses piece by piece, everything else as the fake does."""
+
+    def _send(self, conn, response, wants_close):
+        if not isinstance(response, FileResponse):
+            return super()._send(conn, response, wants_close)
+        keep = not wants_close and response.reset_after is None
+        conn.sendall(response.head(keep))
+        if response.head_only:
+            return keep
+        budget = None if response.reset_after is None else response.reset_after
+        at, end = response.first, response.first + response.length
+        while at < end:
+            piece = response.content.read(at, min(SEND_CHUNK, end - at))
+            if not piece:
+                break
+            if budget is not None:
+                piece = piece[:budget]
+                budget -= len(piece)
+            conn.sendall(piece)  # raises when the peer has gone: the connection ends
+            at += len(piece)
+            response.request.sent = at - response.first
+            if budget == 0:
+                time.sleep(1.0)  # the peer reads what was sent, then the connection breaks
+                _reset(conn)
+                return False
+        return keep
+
+
 def parse_range(value, length):
     """(first, last) of a "bytes=first-[last]" range within length bytes; (None, None) when it
     cannot be satisfied. "Range:bytes=" without a space is read the same."""
@@ -478,7 +557,10 @@ def parse_range(value, length):
 
 
 def start_services(settings, names, clip_folder, update_only=False):
-    catalogue = None if update_only else Catalogue(make_clip(clip_folder))
+    catalogue = None
+    if not update_only:
+        large = GeneratedVideo(make_frames(clip_folder), LARGE_SIZE)
+        catalogue = Catalogue(make_clip(clip_folder), large)
     services = OnlineServices(catalogue, names=names).start()
     if settings:
         services.write_settings(settings)

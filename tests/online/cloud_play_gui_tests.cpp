@@ -1,7 +1,10 @@
 // Cloud play and the download of the playing video in the player, against the local online
 // services: the share-upload check, the offline-download cookie, probing the storage servers in
-// order, the engine playing the clip with the cookie, previous and next, and downloads that are
-// fresh, interrupted and resumed, refused, answered without the range, or named from outside.
+// order from their reply headers (HEAD, or one byte where HEAD is answered wrongly; a silent
+// server given up after its time), the engine playing the clip with the cookie, a 5 GiB file
+// played and sought through ranges after one left click on its row, the message when no server
+// holds the file, previous and next, and downloads that are fresh, interrupted and resumed,
+// refused, answered without the range, or named from outside.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -16,6 +19,7 @@
 #include "online_gui_support.h"
 #include "online_handlers.h"
 #include "online_settings.h"
+#include "storage_probe.h"
 #include "test_support.h"
 #include "windows/window_ids.h"
 
@@ -33,7 +37,9 @@ const char kDownloadFailed[] = "下载出错，请重新下载！\r\n BY:Orvelle
 const char kDownloaderAgent[] = "Mozilla/4.0(compatible; MSIE 6.0";
 
 // Rows of the fixture torrent's BT list.
-enum Row { kHeldByServer3 = 0, kHeldByServer1 = 1, kUnavailable = 2, kHostileName = 3, kHeldByNone = 4 };
+enum Row { kHeldByServer3 = 0, kHeldByServer1 = 1, kUnavailable = 2, kHostileName = 3, kHeldByNone = 4, kLarge = 5 };
+constexpr int kFixtureRows = 6;
+constexpr int kLargeHolder = 4;  // the storage server that holds the large file
 
 class CloudPlayTest : public ::testing::Test {
  protected:
@@ -44,10 +50,10 @@ class CloudPlayTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(services.Available()) << "the online services' control port is not set: run this program "
                                          "through tests/fakes/online_services.py run (ctest does)";
-    if (fw::RowCount(kPlayListPanel, kPlayListPanelBtList) != 5) {
+    if (fw::RowCount(kPlayListPanel, kPlayListPanelBtList) != kFixtureRows) {
       fw::SetText(kTorrentWindow, kTorrentMagnetLinkBox, kFixtureMagnet);
       fw::RaiseEvent(kTorrentWindow, kTorrentPlayMagnetButton, fw::ev::Clicked);
-      ASSERT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
+      ASSERT_EQ(kFixtureRows, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
     }
     ASSERT_TRUE(services.Clear());
     answerer.Forget();
@@ -56,6 +62,14 @@ class CloudPlayTest : public ::testing::Test {
     if (engine::IMediaEngine* engine = MediaEngine()) engine->Close();
   }
 
+  // Chooses the row with one real left click on the BT list, its panel in front; returns once the
+  // cloud play the click started has ended.
+  bool ClickBtRow(int row) {
+    fw::SetVisible(kPlayListPanel, kPlayListPanelObject, true);
+    fw::RaiseEvent(kPlayListPanel, kPlayListPanelBtTab, fw::ev::Clicked);
+    return onlinetest::ClickListRow(fw::ControlHandle(kPlayListPanel, kPlayListPanelBtList), row,
+                                    [this] { return !services.Log("share").empty(); });
+  }
   void ChooseRow(int row) {
     fw::SetProperty(kPlayListPanel, kPlayListPanelBtList, fw::prop::CurrentRow, row);
     fw::Event chosen;
@@ -77,6 +91,16 @@ class CloudPlayTest : public ::testing::Test {
     for (int n = 1; n <= 22; ++n)
       if (!services.Log("storage" + std::to_string(n)).empty()) servers.push_back(n);
     return servers;
+  }
+  // The methods and ranges of a server's requests that did not come from the engine, as
+  // "HEAD" or "GET bytes=0-0", and the number of the file's bytes sent in reply to them.
+  std::vector<std::string> OwnRequestLines(int n, long long* sent = nullptr) {
+    std::vector<std::string> lines;
+    for (const LoggedRequest& r : OwnRequests(n)) {
+      lines.push_back(r.method + (r.range.empty() ? "" : " " + r.range));
+      if (sent) *sent += r.sent;
+    }
+    return lines;
   }
   bool WaitForPlaying(DWORD milliseconds) {
     return guidriver::WaitFor(
@@ -121,7 +145,9 @@ TEST_F(CloudPlayTest, PlayingARowProbesTheServersInOrderAndPlaysFromTheFirstWith
     SCOPED_TRACE(n);
     const std::vector<LoggedRequest> probes = OwnRequests(n);
     ASSERT_EQ(1u, probes.size());
-    EXPECT_EQ("GET", probes[0].method);
+    // The length comes from the reply headers: no byte of the file is sent for a probe.
+    EXPECT_EQ("HEAD", probes[0].method);
+    EXPECT_EQ(0, probes[0].sent);
     EXPECT_EQ(0u, probes[0].target.find("/ftn_handler/"));
     EXPECT_NE(std::string::npos, probes[0].target.find("?compressed=0&dtype=1&fname=m.mkv"));
     EXPECT_NE(std::string::npos, probes[0].cookie.find("FTN5K=" + CloudPlayCookie));
@@ -158,16 +184,159 @@ TEST_F(CloudPlayTest, FortyZerosFromTheShareServiceShowTheMessageAndProbeNothing
   ASSERT_TRUE(answerer.WaitForBoxes(1, 5000));
   EXPECT_EQ("提示", answerer.Boxes()[0].caption);
   EXPECT_EQ("暂时无法播放", answerer.Boxes()[0].text);
+  EXPECT_EQ(fw::WindowHandle(kMessageOwnerWindow), answerer.Boxes()[0].owner);
   EXPECT_EQ(std::string(40, '0'), CloudFileHash);
   EXPECT_TRUE(ServersWithRequests().empty());
 }
 
-TEST_F(CloudPlayTest, AFileNoServerHoldsIsProbedOnEveryServerOnce) {
-  fw::SetText(kMainWindow, kMainAddressBox, "earlier address");
+TEST_F(CloudPlayTest, AFileNoServerHoldsShowsTheMessageAndTheVideoThatPlaysKeepsItsTexts) {
+  ChooseRow(kHeldByServer3);
+  ASSERT_TRUE(WaitForPlaying(20000));
+  const std::string url = CloudPlayUrl, address = fw::GetText(kMainWindow, kMainAddressBox);
+  ASSERT_EQ("第01集.avi", fw::GetText(kMainWindow, kMainTitleBox));
+  ASSERT_TRUE(fw::IsVisible(kControlBar, kControlBarDownloadButton));
+  fw::SetVisible(kPlayListPanel, kPlayListPanelObject, true);
+  ASSERT_TRUE(services.Clear());
+
   ChooseRow(kHeldByNone);
-  for (int n = 1; n <= 22; ++n) EXPECT_EQ(1u, OwnRequests(n).size()) << n;
-  EXPECT_EQ("earlier address", fw::GetText(kMainWindow, kMainAddressBox));
+  for (int n = 1; n <= 22; ++n) EXPECT_EQ((std::vector<std::string>{"HEAD"}), OwnRequestLines(n)) << n;
+  ASSERT_TRUE(answerer.WaitForBoxes(1, 5000));
+  ASSERT_EQ(1u, answerer.Boxes().size());
+  EXPECT_EQ("提示", answerer.Boxes()[0].caption);
+  EXPECT_EQ("暂时无法播放", answerer.Boxes()[0].text);
+  EXPECT_EQ(fw::WindowHandle(kMessageOwnerWindow), answerer.Boxes()[0].owner);
+
+  // The first file plays on, and everything still names it.
+  engine::IMediaEngine* engine = MediaEngine();
+  EXPECT_EQ(engine::kStatePlaying, engine->GetState());
+  EXPECT_EQ(url, CloudPlayUrl);
+  EXPECT_EQ(address, fw::GetText(kMainWindow, kMainAddressBox));
+  EXPECT_EQ("第01集.avi", fw::GetText(kMainWindow, kMainTitleBox));
+  EXPECT_EQ("第01集.avi", engine->GetConfig(engine::kSettingOsdText));
+  EXPECT_EQ("播放", fw::GetText(kControlBar, kControlBarStateBox));
+  EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarDownloadButton));
+  EXPECT_TRUE(fw::IsVisible(kPlayListPanel, kPlayListPanelObject));
+}
+
+TEST_F(CloudPlayTest, AServerThatAnswersHeadWronglyIsAskedForOneByte) {
+  const struct {
+    const char* what;
+    int headStatus;     // 0: HEAD is answered as it should be
+    bool ignoresRange;  // the one-byte range is answered with the whole file
+    std::vector<std::string> probes;
+  } cases[] = {
+      {"HEAD answered", 0, false, {"HEAD"}},
+      {"HEAD refused", 405, false, {"HEAD", "GET bytes=0-0"}},
+      {"HEAD answered without a length", 200, false, {"HEAD", "GET bytes=0-0"}},
+      {"HEAD refused and the range ignored", 405, true, {"HEAD", "GET bytes=0-0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(services.Clear());
+    if (c.headStatus) {
+      ASSERT_TRUE(services.Fault("storage3", "head", c.headStatus));
+    }
+    if (c.ignoresRange) {
+      ASSERT_TRUE(services.Fault("storage3", "ignore_range"));
+    }
+    fw::SetText(kMainWindow, kMainTitleBox, "");
+    ChooseRow(kHeldByServer3);
+    long long sent = 0;
+    EXPECT_EQ(c.probes, OwnRequestLines(3, &sent));
+    // One byte at most, unless the server sends the whole file whatever is asked.
+    if (!c.ignoresRange) {
+      EXPECT_LE(sent, 1);
+    }
+    EXPECT_EQ((std::vector<std::string>{"HEAD"}), OwnRequestLines(1));
+    EXPECT_EQ(StorageBase(3), CloudPlayUrl.substr(0, StorageBase(3).size()));
+    EXPECT_EQ("第01集.avi", fw::GetText(kMainWindow, kMainTitleBox));
+    MediaEngine()->Close();
+  }
   EXPECT_TRUE(answerer.Boxes().empty());
+}
+
+TEST_F(CloudPlayTest, ASilentServerIsGivenUpAfterItsTime) {
+  // The first server takes the request and answers nothing for half a minute.
+  ASSERT_TRUE(services.Fault("storage1", "silent", 30000));
+  const DWORD start = GetTickCount();
+  ChooseRow(kHeldByServer3);
+  const DWORD took = GetTickCount() - start;
+  EXPECT_GE(took, online::kDefaultProbeTimeoutMs - 100);
+  EXPECT_LT(took, online::kDefaultProbeTimeoutMs + 10000);
+  EXPECT_EQ(StorageBase(3), CloudPlayUrl.substr(0, StorageBase(3).size()));
+  EXPECT_EQ("第01集.avi", fw::GetText(kMainWindow, kMainTitleBox));
+}
+
+TEST_F(CloudPlayTest, TheProbeLearnsTheLengthOfAFiveGigabyteFileWithoutItsBody) {
+  // A cloud play of the large file leaves its access cookie in the system's store.
+  ChooseRow(kLarge);
+  ASSERT_EQ(StorageBase(kLargeHolder), CloudPlayUrl.substr(0, StorageBase(kLargeHolder).size()));
+  MediaEngine()->Close();
+  const std::string url = CloudPlayUrl;
+  const struct {
+    const char* what;
+    int headStatus;
+    std::vector<std::string> requests;
+  } cases[] = {
+      {"HEAD answered", 0, {"HEAD"}},
+      {"HEAD refused", 405, {"HEAD", "GET bytes=0-0"}},
+      {"HEAD answered without a length", 200, {"HEAD", "GET bytes=0-0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(services.Clear());
+    if (c.headStatus) {
+      ASSERT_TRUE(services.Fault("storage4", "head", c.headStatus));
+    }
+    // The probe gives up when the headers take longer than its time-out: a length returned
+    // came with the headers.
+    EXPECT_EQ(onlinetest::kLargeFileSize, online::RemoteContentLength(url));
+    long long sent = 0;
+    EXPECT_EQ(c.requests, OwnRequestLines(kLargeHolder, &sent));
+    EXPECT_LE(sent, 1);
+  }
+}
+
+TEST_F(CloudPlayTest, AFiveGigabyteRowPlaysAfterOneLeftClickAndSeeksThroughRanges) {
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(ClickBtRow(kLarge));
+  EXPECT_EQ("第05集.mkv", fw::GetText(kMainWindow, kMainTitleBox));
+  EXPECT_EQ(std::to_string(onlinetest::kLargeFileSize), CloudFileSize);
+  EXPECT_EQ(1u, services.Log("share").size()) << "one click chooses the row once";
+  long long probeBytes = 0;
+  for (int n = 1; n <= kLargeHolder; ++n) EXPECT_EQ((std::vector<std::string>{"HEAD"}), OwnRequestLines(n, &probeBytes));
+  EXPECT_EQ(0, probeBytes);
+  ASSERT_TRUE(WaitForPlaying(30000));
+  const DWORD playing = GetTickCount() - start;
+  RecordProperty("click_to_playing_ms", int(playing));
+  printf("the 5 GiB row plays %lu ms after the click\n", playing);
+  EXPECT_LT(playing, 15000u);
+
+  // The engine knows the whole length of the video (an hour or so), read from the file's head
+  // and index, not from its body.
+  engine::IMediaEngine* engine = MediaEngine();
+  ASSERT_TRUE(guidriver::WaitFor([engine] { return engine->GetDuration() > 0; }, 10000));
+  const long duration = engine->GetDuration();
+  EXPECT_GT(duration, 3000 * 1000L);
+
+  // Seeking to 90% plays from there, from ranges near that place in the file.
+  const long target = duration / 10 * 9;
+  engine->SetPosition(target);
+  EXPECT_TRUE(guidriver::WaitFor(
+      [engine, target] { return engine->GetState() == engine::kStatePlaying && engine->GetPosition() > target + 2000; },
+      30000))
+      << "position " << engine->GetPosition() << " of " << duration;
+  EXPECT_LT(engine->GetPosition(), target + 60000);
+  // (The file's index lies in its last bytes, read at the start: a range near 90% is the seek's.)
+  long long sent = 0;
+  int nearTarget = 0;
+  for (const LoggedRequest& r : services.Log("storage" + std::to_string(kLargeHolder))) {
+    sent += r.sent;
+    const long long from = r.range.compare(0, 6, "bytes=") == 0 ? atoll(r.range.c_str() + 6) : -1;
+    if (from > onlinetest::kLargeFileSize / 100 * 85 && from < onlinetest::kLargeFileSize / 100 * 95) ++nearTarget;
+  }
+  EXPECT_GT(nearTarget, 0);
+  EXPECT_LT(sent, 256LL << 20) << "only the parts played are read";
 }
 
 TEST_F(CloudPlayTest, NoChosenRowAsksForAVideo) {
@@ -189,7 +358,7 @@ TEST_F(CloudPlayTest, PreviousAndNextMoveThroughTheList) {
       {"next from the first", 0, kControlBarNextButton, 1, "第02集.avi"},
       {"previous from the second", 1, kControlBarPreviousButton, 0, "第01集.avi"},
       {"previous from the first", 0, kControlBarPreviousButton, -1, nullptr},
-      {"next from the last", 4, kControlBarNextButton, -1, nullptr},
+      {"next from the last", kFixtureRows - 1, kControlBarNextButton, -1, nullptr},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);

@@ -1,5 +1,7 @@
 #include "online_gui_support.h"
 
+#include <commctrl.h>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -76,8 +78,8 @@ std::vector<LoggedRequest> Services::Log(const std::string& server) const {
   if (text.empty() || text == kCallFailed) return requests;
   for (const std::string& line : Split(text, '\n')) {
     std::vector<std::string> f = Split(line, '\t');
-    f.resize(6);
-    requests.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
+    f.resize(7);
+    requests.push_back({f[0], f[1], f[2], f[3], f[4], f[5], atoll(f[6].c_str())});
   }
   return requests;
 }
@@ -87,7 +89,8 @@ bool Services::Clear() const { return Call("POST", "/clear") == "ok"; }
 bool Services::Fault(const std::string& server, const std::string& kind, int value, const std::string& agent) const {
   std::string target = "/fault?server=" + server + "&kind=" + kind + "&agent=" + online::UrlEncode(agent);
   if (kind == "reset_after") target += "&bytes=" + std::to_string(value);
-  if (kind == "status") target += "&code=" + std::to_string(value);
+  if (kind == "status" || kind == "head") target += "&code=" + std::to_string(value);
+  if (kind == "silent") target += "&ms=" + std::to_string(value);
   return Call("POST", target) == "ok";
 }
 
@@ -144,7 +147,7 @@ void DialogAnswerer::Run() {
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       }
     } else {
-      Box box{guidriver::ReadText(dialog), guidriver::MessageBoxText(dialog)};
+      Box box{guidriver::ReadText(dialog), guidriver::MessageBoxText(dialog), GetWindow(dialog, GW_OWNER)};
       {
         std::lock_guard<std::mutex> lock(mutex_);
         boxes_.push_back(box);
@@ -153,6 +156,15 @@ void DialogAnswerer::Run() {
     }
     guidriver::WaitFor([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 3000);
   }
+}
+
+bool ClickListRow(HWND list, int row, const std::function<bool()>& done, bool right) {
+  RECT item{LVIR_LABEL, 0, 0, 0};
+  SendMessageA(list, LVM_ENSUREVISIBLE, row, FALSE);
+  if (!SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item))) return false;
+  guidriver::BringToFront(list);
+  guidriver::Click(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2, right);
+  return guidriver::WaitFor(done, 30000);
 }
 
 std::string ClipBytes() {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@ void StartPlayer();
 // One request as a service logged it.
 struct LoggedRequest {
   std::string method, target, cookie, range, agent, body;
+  long long sent = 0;  // the bytes of the file a storage server sent in reply
 };
 
 class Services {
@@ -29,8 +31,9 @@ class Services {
   bool Available() const { return port_ > 0; }
   std::vector<LoggedRequest> Log(const std::string& server) const;  // "search", "storage3", ...
   bool Clear() const;                                                 // logs and faults
-  // "reset_after" (bytes), "ignore_range" or "status" (code), for requests whose User-Agent
-  // starts with `agent`.
+  // "reset_after" (bytes), "ignore_range", "status" (code), "head" (the code HEAD is answered
+  // with, without a length) or "silent" (milliseconds without an answer), for requests whose
+  // User-Agent starts with `agent`.
   bool Fault(const std::string& server, const std::string& kind, int value = 0, const std::string& agent = "") const;
   std::vector<std::string> IssuedCookies() const;
 
@@ -46,6 +49,7 @@ class DialogAnswerer {
  public:
   struct Box {
     std::string caption, text;
+    HWND owner = nullptr;
   };
   DialogAnswerer();
   ~DialogAnswerer();
@@ -66,5 +70,14 @@ class DialogAnswerer {
 
 // The exact bytes of the generated clip the storage servers serve.
 std::string ClipBytes();
+
+// The size of the large file of the fixture torrent, whose bytes the storage server makes as it
+// sends them (LARGE_SIZE of online_services.py).
+constexpr long long kLargeFileSize = 5LL << 30;
+
+// Clicks the middle of a list row with the mouse, the list's window brought to the front first,
+// and handles this thread's messages (the click's handlers run here) until `done` holds or 30 s
+// have passed; false then.
+bool ClickListRow(HWND list, int row, const std::function<bool()>& done, bool right = false);
 
 }  // namespace onlinetest

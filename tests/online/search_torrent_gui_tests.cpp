@@ -1,6 +1,7 @@
 // SearchWindow and TorrentWindow in the player, against the local online services: the search
 // with its pages and summary, the keywords that make no request, the no-result message, choosing
-// and copying a result, and a torrent file or magnet link filling the BT list.
+// a result with a left click and copying it with a right click, and a torrent file or magnet link
+// filling the BT list.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -32,8 +33,9 @@ const struct {
   const char* index;
 } kFixtureFiles[] = {
     {"第01集.avi", "0G", "0"}, {"第02集.avi", "0G", "1"}, {"第03集.avi", "0G", "2"},
-    {"..\\..\\危险.avi", "0G", "3"}, {"第04集.mkv", "1.5G", "4"},
+    {"..\\..\\危险.avi", "0G", "3"}, {"第04集.mkv", "1.5G", "4"}, {"第05集.mkv", "5G", "5"},
 };
+constexpr int kFixtureFileCount = sizeof kFixtureFiles / sizeof kFixtureFiles[0];
 
 class SearchAndTorrentTest : public ::testing::Test {
  protected:
@@ -62,9 +64,9 @@ class SearchAndTorrentTest : public ::testing::Test {
   bool ListEnabled() { return fw::GetProperty(kSearchWindow, kSearchResultList, fw::prop::Disabled) == 0; }
 
   void ExpectFixtureFilesListed() {
-    ASSERT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
-    ASSERT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelBtIndexList));
-    for (int row = 0; row < 5; ++row) {
+    ASSERT_EQ(kFixtureFileCount, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
+    ASSERT_EQ(kFixtureFileCount, fw::RowCount(kPlayListPanel, kPlayListPanelBtIndexList));
+    for (int row = 0; row < kFixtureFileCount; ++row) {
       SCOPED_TRACE(row);
       EXPECT_EQ(kFixtureFiles[row].name, fw::GetCell(kPlayListPanel, kPlayListPanelBtList, row, 0));
       EXPECT_EQ(kFixtureFiles[row].size, fw::GetCell(kPlayListPanel, kPlayListPanelBtList, row, 1));
@@ -116,17 +118,17 @@ TEST_F(SearchAndTorrentTest, ThreePagesOfTenRowsAreListedAndSummed) {
   // The list is enabled once the completion box is closed.
   EXPECT_TRUE(guidriver::WaitFor([this] { return ListEnabled(); }, 5000));
 
-  // A right click copies the chosen row's link.
-  fw::SetProperty(kSearchWindow, kSearchResultList, fw::prop::CurrentRow, 4);
-  fw::Event right;
-  right.values[0] = 4;
-  fw::RaiseEvent(kSearchWindow, kSearchResultList, fw::ev::RowRightClicked, right);
-  EXPECT_EQ(fw::GetCell(kSearchWindow, kSearchResultList, 4, 2), fw::GetClipboardText());
+  // A right click on a row copies its link, and chooses nothing.
+  HWND list = fw::ControlHandle(kSearchWindow, kSearchResultList);
+  const std::string link = fw::GetCell(kSearchWindow, kSearchResultList, 4, 2);
+  fw::SetClipboardText("");
+  EXPECT_TRUE(onlinetest::ClickListRow(list, 4, [&] { return fw::GetClipboardText() == link; }, true));
+  EXPECT_TRUE(fw::IsVisible(kSearchWindow, kSearchWindowObject));
+  EXPECT_TRUE(Targets("info").empty());
 
-  // Choosing row 0 hands its link to the BT list and closes the window.
-  fw::SetProperty(kSearchWindow, kSearchResultList, fw::prop::CurrentRow, 0);
-  fw::Event chosen;
-  fw::RaiseEvent(kSearchWindow, kSearchResultList, fw::ev::RowChosen, chosen);
+  // One left click on row 0 hands its link to the BT list and closes the window.
+  EXPECT_TRUE(onlinetest::ClickListRow(list, 0, [] { return !fw::IsVisible(kSearchWindow, kSearchWindowObject); }));
+  guidriver::Settle(GetDoubleClickTime());  // a second choice would have been made by now
   EXPECT_EQ(kFixtureMagnet, fw::GetText(kMainWindow, kMainMagnetLinkBox));
   EXPECT_FALSE(fw::IsVisible(kSearchWindow, kSearchWindowObject));
   EXPECT_FALSE(fw::IsVisible(kPlayListPanel, kPlayListPanelDownloadedList));
@@ -181,7 +183,7 @@ TEST_F(SearchAndTorrentTest, TorrentFileGivesItsMagnetLinkAndFillsTheBtList) {
   answerer.QueueFileAnswer("");
   fw::RaiseEvent(kTorrentWindow, kTorrentPlayFileButton, fw::ev::Clicked);
   EXPECT_EQ("", fw::GetText(kTorrentWindow, kTorrentMagnetLinkBox));
-  EXPECT_EQ(5, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
+  EXPECT_EQ(kFixtureFileCount, fw::RowCount(kPlayListPanel, kPlayListPanelBtList));
   EXPECT_TRUE(answerer.Boxes().empty());
 }
 

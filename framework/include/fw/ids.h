@@ -142,7 +142,7 @@ constexpr int HotKey = 0;             // label: values[0] = hot-key identifier, 
 constexpr int SliderChanged = 0;      // slider bar: values[0] = position
 constexpr int FileDropped = 3;        // drop target: text = path of the (first) dropped file
 constexpr int RowChanged = 0;         // list view: values[0] = new current row
-constexpr int RowChosen = 4;          // list view: double click or Enter on a row, values[0] = row
+constexpr int RowChosen = 4;          // list view: left click or Enter on a row, values[0] = row
 constexpr int RowRightClicked = 5;    // list view: values[0] = row
 constexpr int SurfaceMouseMove = 7;   // drawing surface: x, y, keys
 constexpr int PageChanged = 0;        // tab control: values[0] = page

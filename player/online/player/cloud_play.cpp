@@ -15,11 +15,16 @@
 #include "online_handlers.h"
 #include "online_settings.h"
 #include "skin/skin_message_box.h"
+#include "storage_probe.h"
 #include "windows/window_ids.h"
 
 namespace player {
 
 namespace {
+
+// The message of a file that cannot be played now: the services have no copy of it, or no
+// storage server reports its size.
+const char kCannotPlayNow[] = "暂时无法播放";
 
 void ShowCloudMessage(const char* text, const char* caption) {
   skin::ShowSkinMessageBox(fw::WindowHandle(kMessageOwnerWindow), text, 64, caption);
@@ -128,10 +133,17 @@ void StartCloudPlay() {
   online::DeleteHostCookies(online::UrlHost(settings.OfflineService));
   online::SetCookie(settings.OfflineService, online::kAccessCookieName, CloudPlayCookie);
   if (online::IsUnavailable(CloudFileHash, CloudPlayCookie)) {
-    ShowCloudMessage("暂时无法播放", "提示");
+    ShowCloudMessage(kCannotPlayNow, "提示");
     return;
   }
-  if (ProbeStorageServers(settings.StorageServers, grant.AddressPath)) OpenCloudFile();
+  const std::string playing = CloudPlayUrl;
+  if (ProbeStorageServers(settings.StorageServers, grant.AddressPath)) {
+    OpenCloudFile();
+    return;
+  }
+  // No server holds the file: whatever plays goes on, and the address names it still.
+  CloudPlayUrl = playing;
+  ShowCloudMessage(kCannotPlayNow, "提示");
 }
 
 }  // namespace player

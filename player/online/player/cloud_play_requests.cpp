@@ -1,10 +1,5 @@
 #include "cloud_play_requests.h"
 
-#include <windows.h>
-#include <wininet.h>
-
-#include <vector>
-
 #include "common/text_between.h"
 #include "value_encoding.h"
 
@@ -65,35 +60,6 @@ bool IsUnavailable(const std::string& fileHash, const std::string& cookie) {
 
 std::string ProbeUrl(const std::string& serverBase, const std::string& addressPath) {
   return serverBase + "/ftn_handler/" + PercentEncodeExcept(addressPath, "/.") + "?compressed=0&dtype=1&fname=m.mkv";
-}
-
-int64_t RemoteContentLength(const std::string& url) {
-  HINTERNET session = InternetOpenA("", INTERNET_OPEN_TYPE_PRECONFIG, "", "", 0);
-  if (!session) return 0;
-  HINTERNET request = InternetOpenUrlA(session, url.c_str(), nullptr, 0, INTERNET_FLAG_RELOAD, 0);
-  if (!request) {
-    InternetCloseHandle(session);
-    return 0;
-  }
-  // An error page's length is not the file's.
-  DWORD status = 0, statusSize = sizeof status;
-  const bool failed = HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
-                                     &statusSize, nullptr) &&
-                      (status < 200 || status > 299);
-  std::string text;
-  DWORD size = 0;
-  HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, nullptr, &size, nullptr);
-  if (!failed && size > 0 && size < 64) {
-    std::vector<char> buffer(size + 1);
-    if (HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, buffer.data(), &size, nullptr))
-      text.assign(buffer.data(), size);
-  }
-  InternetCloseHandle(request);
-  InternetCloseHandle(session);
-
-  text = TrimBlanks(text);
-  if (!IsDecimalNumber(text)) return 0;
-  return std::stoll(text);
 }
 
 }  // namespace online

@@ -1,5 +1,6 @@
 // The share-upload and offline-download services and the storage servers of cloud play: their
-// requests, the fields of their replies, and the length probe of a storage address.
+// requests and the fields of their replies. The length probe of a storage address is in
+// storage_probe.h.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -41,9 +42,5 @@ bool IsUnavailable(const std::string& fileHash, const std::string& cookie);
 // serverBase + "/ftn_handler/" + address path + "?compressed=0&dtype=1&fname=m.mkv"; the path is
 // percent-encoded for a URL path ("/" kept).
 std::string ProbeUrl(const std::string& serverBase, const std::string& addressPath);
-
-// The Content-Length of an address, asked with a plain GET through the system's cookie store;
-// 0 when it cannot be had (no answer, no Content-Length).
-int64_t RemoteContentLength(const std::string& url);
 
 }  // namespace online

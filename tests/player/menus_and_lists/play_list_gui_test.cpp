@@ -210,29 +210,58 @@ TEST_F(PlayListsAndOpenMenu, TabButtonsLeaveExactlyOneListShownAndRebuildTheDown
   EXPECT_FALSE(Shown(kMainWindow, kMainIdleScreen));
 }
 
-TEST_F(PlayListsAndOpenMenu, ChoosingALocalRowPlaysIt) {
+// How often the local list's row handler ran, around the bound one.
+int g_localRowsPlayed = 0;
+fw::Handler g_playLocalItem = nullptr;
+void CountedPlayLocalItem(const fw::Event& e) {
+  ++g_localRowsPlayed;
+  g_playLocalItem(e);
+}
+
+TEST_F(PlayListsAndOpenMenu, ALeftClickOnALocalRowPlaysItAndADoubleClickPlaysItOnce) {
   const std::string folder = testsupport::MakeTempFolder("local_play");
   const std::string path = folder + "\\片段.avi";
   ASSERT_TRUE(CopyFileA(playertest::MediaPath("clip.avi").c_str(), path.c_str(), FALSE));
   AddFolderMedia(folder + "\\", MediaPatterns());
   const int row = fw::RowCount(kPlayListPanel, kLocalList) - 1;
   ASSERT_EQ(fw::GetCell(kPlayListPanel, kLocalList, row, 1), path);
+  g_playLocalItem = fw::GetHandler(kPlayListPanel, kLocalList, fw::ev::RowChosen);
+  ASSERT_NE(g_playLocalItem, nullptr);
+  fw::SetHandler(kPlayListPanel, kLocalList, fw::ev::RowChosen, CountedPlayLocalItem);
 
-  HWND list = Handle(kPlayListPanel, kLocalList);
-  RECT item{LVIR_LABEL, 0, 0, 0};
-  ASSERT_TRUE(SendMessageA(list, LVM_ENSUREVISIBLE, row, FALSE));
-  ASSERT_TRUE(SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item)));
-  // A double click on the row, the panel in front (see ClickControl; a first click into an
-  // inactive panel would only activate it).
-  const int x = (item.left + item.right) / 2, y = (item.top + item.bottom) / 2;
-  EXPECT_TRUE(WhileDriving([&] {
-    guidriver::BringToFront(list);
-    guidriver::DoubleClick(list, x, y);
-  }));
-  EXPECT_TRUE(WaitHere([] { return Engine()->GetState() == engine::kStatePlaying; }, 15000));
-  EXPECT_EQ(fw::GetText(kMainWindow, kMainTitleBox), path);
-  EXPECT_EQ(Engine()->GetConfig(engine::kSettingOsdText), "片段.avi");
-  EXPECT_FALSE(PanelShown(kPlayListPanel));
+  const struct {
+    const char* what;
+    bool twice;
+  } clicks[] = {{"a single left click", false}, {"a double click", true}};
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.what);
+    Engine()->Close();
+    g_localRowsPlayed = 0;
+    fw::SetVisible(kPlayListPanel, kPlayListPanelObject, true);
+    ClickControl(kPlayListPanel, kPlayListPanelLocalTab);
+    HWND list = Handle(kPlayListPanel, kLocalList);
+    RECT item{LVIR_LABEL, 0, 0, 0};
+    ASSERT_TRUE(SendMessageA(list, LVM_ENSUREVISIBLE, row, FALSE));
+    ASSERT_TRUE(SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item)));
+    // The panel in front first (see ClickControl; a first click into an inactive panel would
+    // only activate it).
+    const int x = (item.left + item.right) / 2, y = (item.top + item.bottom) / 2;
+    EXPECT_TRUE(WhileDriving([&] {
+      guidriver::BringToFront(list);
+      if (c.twice)
+        guidriver::DoubleClick(list, x, y);
+      else
+        guidriver::Click(list, x, y);
+    }));
+    EXPECT_TRUE(WaitHere([] { return Engine()->GetState() == engine::kStatePlaying; }, 15000));
+    EXPECT_EQ(fw::GetText(kMainWindow, kMainTitleBox), path);
+    EXPECT_EQ(Engine()->GetConfig(engine::kSettingOsdText), "片段.avi");
+    EXPECT_FALSE(PanelShown(kPlayListPanel));
+    // Past the double-click time: a second choice would have been made by now.
+    WaitHere([] { return false; }, GetDoubleClickTime() + 200);
+    EXPECT_EQ(g_localRowsPlayed, 1);
+  }
+  fw::SetHandler(kPlayListPanel, kLocalList, fw::ev::RowChosen, g_playLocalItem);
   Engine()->Close();
   testsupport::RemoveFolderTree(folder);
 }

@@ -1,5 +1,6 @@
 // List view: the system list view in report style with the definition's columns (two columns,
-// name and path, when it gives none); property 35 is the current row.
+// name and path, when it gives none); property 35 is the current row. A left click on a row, or
+// Enter, chooses the row (event 4); the second click of a double click chooses nothing more.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -67,9 +68,14 @@ class ListView : public Control {
 
   bool OnNotify(NMHDR* header, LRESULT* result) override {
     switch (header->code) {
+      case NM_CLICK:
       case NM_DBLCLK: {
         int row = reinterpret_cast<NMITEMACTIVATE*>(header)->iItem;
-        if (row < 0) return false;
+        // A click that left the row unselected (Ctrl on the chosen row) chooses nothing.
+        if (row < 0 || row != CurrentRow()) return false;
+        if (SameDoubleClick(row, GetMessageTime())) return false;
+        chosenRow_ = row;
+        chosenAt_ = GetMessageTime();
         RaiseRow(ev::RowChosen, row);
         return false;
       }
@@ -143,6 +149,12 @@ class ListView : public Control {
 
  private:
   int CurrentRow() const { return (int)SendMessageA(hwnd_, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED); }
+  // Whether a click on `row` at `time` (message time) is a further click of the double click whose
+  // first click chose that row already. Message times are those of the input, so a handler that
+  // takes long does not make two separate clicks one.
+  bool SameDoubleClick(int row, LONG time) const {
+    return chosenRow_ == row && DWORD(time - chosenAt_) <= GetDoubleClickTime();
+  }
   void RaiseRow(int event, int row) {
     Event e;
     e.values[0] = row;
@@ -150,6 +162,8 @@ class ListView : public Control {
   }
 
   COLORREF textColor_, backColor_;
+  int chosenRow_ = -1;  // the row the last click chose, -1 before any
+  LONG chosenAt_ = 0;   // the message time of that click
 };
 
 template <class R, class F>
