@@ -495,7 +495,7 @@ class OnlineServices:
 class FileResponse:
     """A storage server's reply with (part of) a file: the head, then the bytes [first, first +
     length) read from the file as they are sent, so that a file of any size can be served. The
-    number of the file's bytes sent goes to the request's `sent`."""
+    number of the file's bytes handed to the connection goes to the request's `sent`."""
 
     def __init__(self, request, status, headers, content, first, length, head_only=False, reset_after=None):
         self.request, self.status, self.headers = request, status, headers
@@ -529,9 +529,9 @@ class StorageServer(FakeHttpServer):
             if budget is not None:
                 piece = piece[:budget]
                 budget -= len(piece)
-            conn.sendall(piece)  # raises when the peer has gone: the connection ends
             at += len(piece)
-            response.request.sent = at - response.first
+            response.request.sent = at - response.first  # counted as it is handed over
+            conn.sendall(piece)  # raises when the peer has gone: the connection ends
             if budget == 0:
                 time.sleep(1.0)  # the peer reads what was sent, then the connection breaks
                 _reset(conn)

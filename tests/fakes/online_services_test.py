@@ -31,7 +31,8 @@ class OnlineServicesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp()
-        cls.services = svc.OnlineServices(svc.Catalogue(svc.make_clip(cls.folder))).start()
+        large = svc.GeneratedVideo(svc.make_frames(cls.folder), svc.LARGE_SIZE)
+        cls.services = svc.OnlineServices(svc.Catalogue(svc.make_clip(cls.folder), large)).start()
 
     @classmethod
     def tearDownClass(cls):
@@ -87,6 +88,52 @@ class OnlineServicesTest(unittest.TestCase):
         text = self.services.settings_text()
         self.assertIn("UpdateServer=%s\r\n" % self.services.base("update"), text)
         self.assertIn("Server22=", text)
+
+    def grant(self, index):
+        """The storage path and access cookie of the fixture torrent's file `index`."""
+        para = json.dumps({"uin": svc.UIN, "hash": svc.FIXTURE_INFO_HASH, "taskname": "M",
+                           "data": [{"index": index, "filesize": "1", "filename": "M.mkv"}]}, separators=(",", ":"))
+        _, _, reply = fetch(self.url("share", "/upload/index.php/upload_c/checkExist"),
+                            data=("torrent_para=" + para).encode())
+        text = reply.decode("ascii")
+        file_hash = text.split('"file_hash" : "')[1].split('",')[0]
+        size = int(text.split('"file_size" : "')[1].split('",\n')[0])
+        _, _, reply = fetch(self.url("offline", "/handler/lixian/get_http_url.php"),
+                            data=("hash=%s&filename=System" % file_hash).encode())
+        text = reply.decode("ascii")
+        path = text.split("ftn_handler/")[1].split("/System")[0]
+        cookie = text.split('com_cookie":"')[1].split('",')[0]
+        return "/ftn_handler/%s?compressed=0&dtype=1&fname=m.mkv" % path, cookie, size
+
+    def test_the_large_file_is_made_as_it_is_sent(self):
+        probe, cookie, size = self.grant(5)
+        self.assertEqual(svc.LARGE_SIZE, size)
+        large = self.services.catalogue.large
+        server = self.services.servers["storage4"]
+        server.requests.clear()
+        # HEAD: the length, and no byte of the file.
+        request = urllib.request.Request(self.url("storage4", probe), method="HEAD", headers={"Cookie": "FTN5K=" + cookie})
+        with NO_PROXY.open(request, timeout=10) as reply:
+            self.assertEqual(200, reply.status)
+            self.assertEqual(str(svc.LARGE_SIZE), reply.headers["Content-Length"])
+            self.assertEqual(b"", reply.read())
+        self.assertEqual(0, server.requests[-1].sent)
+        # Ranges anywhere, the last bytes included, as the file's arithmetic gives them.
+        for first, last in ((0, 0), (1000, 300000), (svc.LARGE_SIZE // 10 * 9, svc.LARGE_SIZE // 10 * 9 + 99999),
+                            (svc.LARGE_SIZE - 5000, svc.LARGE_SIZE - 1)):
+            status, headers, body = fetch(self.url("storage4", probe),
+                                          headers={"Cookie": "FTN5K=" + cookie, "Range": "bytes=%d-%d" % (first, last)})
+            self.assertEqual(206, status)
+            self.assertEqual("bytes %d-%d/%d" % (first, last, svc.LARGE_SIZE), headers["Content-Range"])
+            self.assertEqual(large.read(first, last - first + 1), body)
+            self.assertEqual(last - first + 1, server.requests[-1].sent)
+        # A reply the client stops reading ends the connection, not the server.
+        request = urllib.request.Request(self.url("storage4", probe), headers={"Cookie": "FTN5K=" + cookie})
+        with NO_PROXY.open(request, timeout=10) as reply:
+            self.assertEqual(str(svc.LARGE_SIZE), reply.headers["Content-Length"])
+            self.assertEqual(large.read(0, 65536), reply.read(65536))
+        self.assertEqual(206, fetch(self.url("storage4", probe),
+                                    headers={"Cookie": "FTN5K=" + cookie, "Range": "bytes=0-0"})[0])
 
     def test_range_forms(self):
         self.assertEqual((1000, 1999), svc.parse_range("bytes=1000-", 2000))
