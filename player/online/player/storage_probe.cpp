@@ -3,6 +3,7 @@
 #include <wininet.h>
 
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -105,7 +106,7 @@ void Probe(const std::string& url, DWORD timeoutMs, const std::shared_ptr<ProbeO
   InternetSetOptionA(h.session, INTERNET_OPTION_CONNECT_TIMEOUT, &timeoutMs, sizeof timeoutMs);
   InternetSetOptionA(h.session, INTERNET_OPTION_RECEIVE_TIMEOUT, &timeoutMs, sizeof timeoutMs);
   InternetSetOptionA(h.session, INTERNET_OPTION_SEND_TIMEOUT, &timeoutMs, sizeof timeoutMs);
-  const bool secure = url.compare(0, 8, "https://") == 0 || url.compare(0, 8, "HTTPS://") == 0;
+  const bool secure = _strnicmp(url.c_str(), "https://", 8) == 0;
   h.connection = InternetConnectA(h.session, UrlHost(url).c_str(), INTERNET_PORT(UrlPort(url)), "", "",
                                   INTERNET_SERVICE_HTTP, 0, 0);
   if (!h.connection) return outcome->Publish(0);
