@@ -69,6 +69,14 @@ wineserver -p >/dev/null 2>&1 || [ $? = 2 ] || fail "cannot start the wineserver
 # Start wine's own background processes now, detached from any test's output pipe
 # (they would otherwise inherit it and keep ctest waiting).
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || fail "wine does not start in $WINEPREFIX (tools/wine/make-prefix.sh makes it)"
+# A program that holds the desktop for the whole run: wine closes a desktop a second after its last
+# user ends, and a test program that starts meanwhile cannot make its windows.
+keeper=$build/desktop_keeper.exe
+if [ ! -f "$keeper" ] || [ "$here/tools/wine/desktop_keeper.c" -nt "$keeper" ]; then
+  i686-w64-mingw32-gcc -O2 -mwindows -o "$keeper" "$here/tools/wine/desktop_keeper.c" ||
+    fail "cannot build $keeper"
+fi
+wine "$keeper" </dev/null >/dev/null 2>&1 &
 set +e
 "$@"
 rc=$?

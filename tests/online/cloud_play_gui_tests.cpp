@@ -50,6 +50,7 @@ class CloudPlayTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(services.Available()) << "the online services' control port is not set: run this program "
                                          "through tests/fakes/online_services.py run (ctest does)";
+    ASSERT_TRUE(onlinetest::PlayerWindowsLoaded()) << "the player's windows could not be made";
     if (fw::RowCount(kPlayListPanel, kPlayListPanelBtList) != kFixtureRows) {
       fw::SetText(kTorrentWindow, kTorrentMagnetLinkBox, kFixtureMagnet);
       fw::RaiseEvent(kTorrentWindow, kTorrentPlayMagnetButton, fw::ev::Clicked);

@@ -59,6 +59,13 @@ void StartPlayer() {
   fw::LoadWindow(main);
 }
 
+bool PlayerWindowsLoaded() {
+  for (fw::WindowId window : {kMainWindow, kControlBar, kTitleBar, kPlayListPanel, kOpenUrlWindow, kTorrentWindow,
+                              kOpenMenuPanel, kSearchWindow, kMessageOwnerWindow})
+    if (!fw::IsWindowLoaded(window)) return false;
+  return true;
+}
+
 Services::Services() {
   const char* port = getenv("VANTIRO_ONLINE_CONTROL_PORT");
   port_ = port ? atoi(port) : 0;

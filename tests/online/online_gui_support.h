@@ -18,6 +18,8 @@ namespace onlinetest {
 // Loads the player's windows the way MainWindow's creation does, without the start-up update
 // check (it would end this process when no update description is served).
 void StartPlayer();
+// Whether the player's windows stand (MainWindow and the windows its creation loads).
+bool PlayerWindowsLoaded();
 
 // One request as a service logged it.
 struct LoggedRequest {

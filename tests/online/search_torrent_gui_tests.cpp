@@ -43,6 +43,7 @@ class SearchAndTorrentTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(services.Available()) << "the online services' control port is not set: run this program "
                                          "through tests/fakes/online_services.py run (ctest does)";
+    ASSERT_TRUE(onlinetest::PlayerWindowsLoaded()) << "the player's windows could not be made";
     ASSERT_TRUE(services.Clear());
     answerer.Forget();
     fw::SetVisible(kSearchWindow, kSearchWindowObject, true);
