@@ -94,6 +94,7 @@ class HttpByteSource::Fetcher : public std::enable_shared_from_this<HttpByteSour
 
   void Cancel();
   bool cancelled() const { return cancelled_; }
+  bool gaveUp() const { return failure_ != S_OK || endedEarly_; }
   LONGLONG length() const { return length_; }
   std::vector<BYTE> first() {
     std::lock_guard<std::mutex> lock(cacheMutex_);
@@ -134,6 +135,8 @@ class HttpByteSource::Fetcher : public std::enable_shared_from_this<HttpByteSour
   std::mutex ioMutex_;  // one request at a time
   std::mutex handleMutex_;
   std::atomic<bool> cancelled_{false};
+  std::atomic<HRESULT> failure_{S_OK};  // a request failed or went quiet: no block is asked for again
+  std::atomic<bool> endedEarly_{false};  // a body ended before its announced length
   HINTERNET session_ = nullptr;
   HINTERNET connection_ = nullptr;
   Target connectionTarget_;
@@ -256,6 +259,11 @@ HRESULT HttpByteSource::Fetcher::Send(LONGLONG from, LONGLONG to, Response* resp
                     INTERNET_FLAG_NO_UI | (t.secure ? INTERNET_FLAG_SECURE : 0);
       request = HttpOpenRequestW(connection, L"GET", t.object.c_str(), nullptr, nullptr, nullptr, flags, 0);
       if (!request) return HRESULT_FROM_WIN32(GetLastError());
+      // The session's time-outs do not reach the request under every WinINet:
+      // without its own, a body that stops coming blocks its reader for good.
+      DWORD ms = options_.timeoutMilliseconds;
+      InternetSetOptionW(request, INTERNET_OPTION_RECEIVE_TIMEOUT, &ms, sizeof(ms));
+      InternetSetOptionW(request, INTERNET_OPTION_SEND_TIMEOUT, &ms, sizeof(ms));
     }
     std::wstring headers;
     if (to >= from)
@@ -355,12 +363,17 @@ HRESULT HttpByteSource::Fetcher::Connect() {
   std::vector<BYTE> block(static_cast<size_t>(std::min<LONGLONG>(options_.blockSize, length_)));
   LONG got = 0;
   hr = ReadBody(r.request, block.data(), static_cast<LONG>(block.size()), &got);
-  if (FAILED(hr)) {
+  if (FAILED(hr) && (got == 0 || cancelled_)) {
     CloseHandle(&r.request);
     return hr;
   }
+  // A body that went quiet or ended part way still plays as far as it came.
+  if (FAILED(hr))
+    failure_ = hr;
+  else if (got < static_cast<LONG>(block.size()))
+    endedEarly_ = true;
   block.resize(got);
-  if (ranged_) {
+  if (ranged_ || failure_ != S_OK) {
     CloseHandle(&r.request);
   } else {
     stream_ = r.request;
@@ -450,9 +463,15 @@ HRESULT HttpByteSource::Fetcher::Load(LONGLONG index) {
     std::lock_guard<std::mutex> lock(cacheMutex_);
     if (cache_.count(index)) return S_OK;  // another reader fetched it meanwhile
   }
+  if (failure_ != S_OK) return failure_;
   std::vector<BYTE> block;
+  const LONGLONG wanted = std::min<LONGLONG>(options_.blockSize, length_ - index * options_.blockSize);
   HRESULT hr = FetchBlock(index, &block);
-  if (FAILED(hr)) return hr;
+  if (FAILED(hr)) {
+    if (!cancelled_) failure_ = hr;
+    return hr;
+  }
+  if (static_cast<LONGLONG>(block.size()) < wanted) endedEarly_ = true;
   Remember(index, std::move(block));
   return S_OK;
 }
@@ -495,6 +514,8 @@ LONGLONG HttpByteSource::Length() const { return fetcher_->length(); }
 
 void HttpByteSource::Cancel() { fetcher_->Cancel(); }
 
+bool HttpByteSource::GaveUp() const { return fetcher_->gaveUp(); }
+
 std::vector<BYTE> HttpByteSource::FirstBlock() const { return fetcher_->first(); }
 
 HRESULT HttpByteSource::ReadAt(LONGLONG position, LONG length, BYTE* buffer, LONG* got) {
@@ -509,7 +530,9 @@ HRESULT HttpByteSource::ReadAt(LONGLONG position, LONG length, BYTE* buffer, LON
     if (FAILED(hr)) return hr;
   }
   if (fetcher_->cancelled()) return E_ABORT;
-  return *got == length ? S_OK : S_FALSE;
+  if (*got == length) return S_OK;
+  // Short of the announced length the body was cut: a failure, not the end.
+  return position + *got < Length() ? HRESULT_FROM_WIN32(ERROR_HANDLE_EOF) : S_FALSE;
 }
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 // each request runs on a thread of its own and the caller waits for it or for
 // Cancel, whichever comes first.
 //
+// A body that ends before its announced length, or a request that fails or
+// goes quiet for the time-out, makes the source give up (GaveUp). After a
+// failed or quiet request what it holds can still be read, but any other
+// block fails at once: the server is taken to be gone.
+//
 // The cookie text is sent only to the host (and port) of the address that was
 // opened; a redirect to any other host goes without it. The system's cookie
 // store takes no part in either direction.
@@ -44,6 +49,7 @@ class HttpByteSource : public ByteSource {
   LONGLONG Length() const override;
   HRESULT ReadAt(LONGLONG position, LONG length, BYTE* buffer, LONG* got) override;
   void Cancel() override;
+  bool GaveUp() const override;
 
   // The first bytes, for finding the stream's type (after Connect).
   std::vector<BYTE> FirstBlock() const;

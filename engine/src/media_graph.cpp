@@ -342,17 +342,19 @@ HANDLE MediaGraph::EventHandle() {
   return reinterpret_cast<HANDLE>(handle);
 }
 
-bool MediaGraph::Ended() {
-  if (!events_) return false;
-  bool ended = false;
+MediaGraph::Progress MediaGraph::TakeEvents() {
+  if (!events_) return Progress::kGoingOn;
+  Progress progress = Progress::kGoingOn;
   long code = 0;
   LONG_PTR a = 0, b = 0;
   while (events_->GetEvent(&code, &a, &b, 0) == S_OK) {
-    if (code == EC_COMPLETE || code == EC_ERRORABORT || code == EC_USERABORT || code == EC_ERRORABORTEX)
-      ended = true;
+    if (code == EC_COMPLETE || code == EC_USERABORT)
+      progress = Progress::kCompleted;
+    else if ((code == EC_ERRORABORT || code == EC_ERRORABORTEX) && progress == Progress::kGoingOn)
+      progress = Progress::kAborted;
     events_->FreeEventParams(code, a, b);
   }
-  return ended;
+  return progress;
 }
 
 }  // namespace engine

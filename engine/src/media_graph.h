@@ -44,10 +44,11 @@ class MediaGraph {
   AudioTracks ReadTracks();
   HRESULT SelectTrack(int index);
 
-  // Signalled while graph events wait; Ended() reads them and says whether
-  // playback is over (completed or aborted).
+  // Signalled while graph events wait; TakeEvents() reads them and says how
+  // playback stands.
+  enum class Progress { kGoingOn, kCompleted, kAborted };
   HANDLE EventHandle();
-  bool Ended();
+  Progress TakeEvents();
 
   // The video frame format the grabber was connected with.
   int FrameWidth() const { return frameWidth_; }

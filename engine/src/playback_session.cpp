@@ -3,6 +3,7 @@
 #include <qedit.h>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "engine/media_engine.h"
@@ -16,10 +17,16 @@ namespace engine {
 
 namespace {
 
+// Playing with neither a new frame nor (with sound) a moving clock for this
+// long, on a source that can give nothing more, is the end of the media.
+constexpr DWORD kStalledEndMs = 2000;
+
 // Sessions whose thread still runs.
 std::mutex gLiveMutex;
 std::condition_variable gLiveChanged;
 int gLive = 0;
+
+}  // namespace
 
 // Passes each grabbed frame on to the window's frame exchange.
 class FrameCallback final : public SingleInterfaceObject<ISampleGrabberCB> {
@@ -36,7 +43,13 @@ class FrameCallback final : public SingleInterfaceObject<ISampleGrabberCB> {
   }
 
 
-  STDMETHODIMP SampleCB(double, IMediaSample* sample) override {
+  // Frames handed on so far, and the time of the last one within its segment
+  // (from the last seek), -1 when none came since NewSegment().
+  unsigned Delivered() const { return delivered_; }
+  long long LastFrameMs() const { return lastFrameMs_; }
+  void NewSegment() { lastFrameMs_ = -1; }
+
+  STDMETHODIMP SampleCB(double sampleTime, IMediaSample* sample) override {
     if (!sample) return S_OK;
     AM_MEDIA_TYPE* changed = nullptr;
     if (sample->GetMediaType(&changed) == S_OK && changed) {
@@ -63,6 +76,8 @@ class FrameCallback final : public SingleInterfaceObject<ISampleGrabberCB> {
     if (width <= 0 || height <= 0 || FAILED(sample->GetPointer(&bits)) || !bits) return S_OK;
     if (sample->GetActualDataLength() < static_cast<long>(stride) * height) return S_OK;
     frames_->Deliver(session_, bits, width, height, stride, bottomUp);
+    lastFrameMs_ = static_cast<long long>(sampleTime * 1000 + 0.5);
+    ++delivered_;
     return S_OK;
   }
   STDMETHODIMP BufferCB(double, BYTE*, long) override { return S_OK; }
@@ -73,9 +88,10 @@ class FrameCallback final : public SingleInterfaceObject<ISampleGrabberCB> {
   std::mutex mutex_;
   int width_ = 0, height_ = 0, stride_ = 0;
   bool bottomUp_ = true;
+  std::atomic<unsigned> delivered_{0};
+  std::atomic<long long> lastFrameMs_{-1};
 };
 
-}  // namespace
 
 PlaybackSession::PlaybackSession(SessionSetup setup) : setup_(std::move(setup)), state_(kStateOpening) {
   wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
@@ -216,7 +232,7 @@ void PlaybackSession::ThreadMain() {
       state_ = kStateIdle;
       Notify(kNoticeOpenFinished);
     }
-    if (SUCCEEDED(hr) && !stopping_) RunCommands(graph);
+    if (SUCCEEDED(hr) && !stopping_) RunCommands(graph, *frames);
     graph.Release();
     frames->Release();
   }
@@ -227,8 +243,19 @@ void PlaybackSession::ThreadMain() {
   CoUninitialize();
 }
 
-void PlaybackSession::RunCommands(MediaGraph& graph) {
+bool PlaybackSession::MoreDataMayCome() const {
+  // A local file holds all it will hold; a network source until it gives up.
+  std::lock_guard<std::mutex> lock(mutex_);
+  return network_ && !network_->GaveUp();
+}
+
+void PlaybackSession::RunCommands(MediaGraph& graph, FrameCallback& frames) {
   HANDLE events = graph.EventHandle();
+  long segmentStart = 0;  // where the frames' times count from: the last seek
+  unsigned framesSeen = frames.Delivered();
+  long clockSeen = static_cast<long>(graph.PositionMs());
+  DWORD lastProgress = GetTickCount();
+  bool aborted = false;  // the graph reported an error
   while (!stopping_) {
     HANDLE waits[2] = {wake_, events};
     WaitForMultipleObjects(events ? 2 : 1, waits, FALSE, 20);
@@ -248,6 +275,8 @@ void PlaybackSession::RunCommands(MediaGraph& graph) {
           break;
         case CommandKind::kSeek:
           graph.SeekMs(c.value);
+          segmentStart = c.value;
+          frames.NewSegment();
           --seeksPending_;
           break;
         case CommandKind::kVolume:
@@ -264,14 +293,42 @@ void PlaybackSession::RunCommands(MediaGraph& graph) {
           break;
       }
     }
-    if (graph.Ended()) {
+    switch (graph.TakeEvents()) {
+      case MediaGraph::Progress::kCompleted:
+        SetState(kStateIdle);
+        return;
+      case MediaGraph::Progress::kAborted:
+        // A read or a decoder failed; frames already on their way still play,
+        // then the stall below ends the medium.
+        aborted = true;
+        break;
+      case MediaGraph::Progress::kGoingOn:
+        break;
+    }
+    const DWORD now = GetTickCount();
+    const long clock = static_cast<long>(graph.PositionMs());
+    const unsigned delivered = frames.Delivered();
+    // Progress: a new frame, or the sound moving the clock on.
+    if (!todo.empty() || state_ != kStatePlaying || delivered != framesSeen ||
+        (graph.HasAudio() && clock != clockSeen)) {
+      lastProgress = now;
+    } else if (now - lastProgress >= kStalledEndMs && (aborted || !MoreDataMayCome())) {
+      // The source ran dry without the splitter saying so: end as at the end of the media.
       SetState(kStateIdle);
       break;
     }
+    framesSeen = delivered;
+    clockSeen = clock;
     if (seeksPending_ == 0) {
       long duration = static_cast<long>(graph.DurationMs());
       if (duration > 0) duration_ = duration;
-      position_ = static_cast<long>(graph.PositionMs());
+      // With a picture the position is the shown frame's time, so it never runs
+      // ahead of the picture nor on past a source that stopped.
+      long position = clock;
+      const long long frameMs = frames.LastFrameMs();
+      if (graph.HasVideo()) position = frameMs >= 0 ? segmentStart + static_cast<long>(frameMs) : segmentStart;
+      if (duration_ > 0) position = std::min(position, static_cast<long>(duration_));
+      position_ = std::max(0L, position);
     }
   }
 }

@@ -23,6 +23,7 @@ struct ISampleGrabberCB;
 namespace engine {
 
 class ByteSource;
+class FrameCallback;
 class FrameExchange;
 class MediaGraph;
 
@@ -79,7 +80,8 @@ class PlaybackSession : public std::enable_shared_from_this<PlaybackSession> {
   explicit PlaybackSession(SessionSetup setup);
   void ThreadMain();
   HRESULT OpenMedia(MediaGraph& graph, ::ISampleGrabberCB* frames);
-  void RunCommands(MediaGraph& graph);
+  void RunCommands(MediaGraph& graph, FrameCallback& frames);
+  bool MoreDataMayCome() const;
   void Post(CommandKind kind, long value);
   void SetState(int state);
   void Notify(SessionNotice notice);

@@ -30,6 +30,7 @@ class MemorySource : public engine::ByteSource {
     return n == length ? S_OK : S_FALSE;
   }
   void Cancel() override { cancelled = true; }
+  bool GaveUp() const override { return false; }
   std::atomic<int> reads{0};
   std::atomic<bool> cancelled{false};
 
@@ -79,7 +80,8 @@ TEST_F(AsyncReader, TheSplitterReadsTheClipThroughIt) {
   ASSERT_TRUE(SUCCEEDED(graph.Run()));
   EXPECT_TRUE(testsupport::WaitUntil([&] { return frames.frames >= 10; }, 3000));
   EXPECT_EQ(S_OK, graph.SeekMs(2800));
-  EXPECT_TRUE(testsupport::WaitUntil([&] { return graph.Ended(); }, 3000)) << "played to the end";
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return graph.TakeEvents() == engine::MediaGraph::Progress::kCompleted; }, 3000))
+      << "played to the end";
   graph.Release();
 }
 

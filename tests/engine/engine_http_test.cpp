@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <sstream>
@@ -191,6 +192,27 @@ TEST_F(EngineHttp, AServerThatNeverAnswersBlocksNothing) {
   PumpMessagesFor(300);
   e.Open(enginetest::MediaPath("clip.avi"));
   ASSERT_TRUE(host.WaitForState(kStatePlaying, 10000));
+}
+
+TEST_F(EngineHttp, ABodyCutShortOrGoneQuietPlaysWhatCameAndEnds) {
+  // Both break off past 55% of the 8-second clip, after its frame at 4.4 s. A quiet one is given up
+  // after the receive time-out (15 s); until then more may still come.
+  const struct {
+    const char* path;
+    DWORD still;
+  } cases[] = {{"/cut/dense.avi", 2600}, {"/stall/dense.avi", 19000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    host.events.clear();
+    host.engine().Open(AddressA(c.path));
+    enginetest::PlaybackWatch w = host.WatchUntilIdle(45000);
+    enginetest::ExpectEndsAsAtTheEnd(w, 4400, c.still);
+    std::printf("%s: open 0x%08lx, last position %ld of %ld, still for %lu ms\n", c.path, w.openResult,
+                w.lastPosition, w.duration, w.longestStill);
+  }
+  host.engine().Open(AddressA("/clip.avi"));
+  ASSERT_TRUE(host.WaitForState(kStatePlaying, 10000));
+  EXPECT_TRUE(PlaysRed()) << "the next open plays";
 }
 
 TEST_F(EngineHttp, UnreachableAddressesFailCleanly) {

@@ -331,7 +331,6 @@ TEST_F(EnginePlayback, BadInputGoesIdleAndTheEngineStaysUsable) {
   const BadInput inputs[] = {
       {"missing file", MediaPath("no_such_file.avi")},
       {"not media", MediaPath("not_media.avi")},
-      {"truncated", MediaPath("truncated.avi")},
       {"folder", MediaPath("")},
       {"empty", ""},
       {"rtsp", "rtsp://127.0.0.1:1/live"},
@@ -350,17 +349,23 @@ TEST_F(EnginePlayback, BadInputGoesIdleAndTheEngineStaysUsable) {
     EXPECT_LT(GetTickCount() - before, 200u);
     EXPECT_TRUE(host.WaitForState(kStateIdle, 15000));
     PumpMessagesFor(50);
-    bool reported = false;
+    long result = 0;
     for (auto& ev : host.events)
-      if (ev.first == engine::kEventOpenFinished) reported = true;
-    // A truncated file opens, plays what it has and ends.
-    if (std::string(in.name) != "truncated") {
-      EXPECT_TRUE(reported) << "open failure reported as event 6";
-    }
+      if (ev.first == engine::kEventOpenFinished && !ev.second.empty()) result = ev.second[0];
+    EXPECT_LT(result, 0) << "open failure reported as event 6";
     OpenClip();
     EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(80, 48) == 'R'; }, 3000)) << "the next open plays";
     e.Close();
   }
+}
+
+TEST_F(EnginePlayback, ATruncatedFilePlaysWhatItHasAndEnds) {
+  // The first 40% of the 3-second clip: its last whole frame is at about 1.1 s.
+  host.engine().Open(MediaPath("truncated.avi"));
+  enginetest::PlaybackWatch w = host.WatchUntilIdle(10000);
+  enginetest::ExpectEndsAsAtTheEnd(w, 1100, 2600);
+  OpenClip();
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(80, 48) == 'R'; }, 3000)) << "the next open plays";
 }
 
 TEST_F(EnginePlayback, OpensAPathWithChineseCharacters) {

@@ -1,5 +1,9 @@
 #include "engine_test_host.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 #include "test_support.h"
 
 namespace enginetest {
@@ -88,6 +92,44 @@ int EngineHost::FrameNumber() {
 
 bool EngineHost::WaitForState(int state, DWORD milliseconds) {
   return testsupport::WaitUntil([&] { return engine_->GetState() == state; }, milliseconds);
+}
+
+void ExpectEndsAsAtTheEnd(const PlaybackWatch& w, long playableMs, DWORD stillMs) {
+  EXPECT_TRUE(w.idle) << "still playing at " << w.lastPosition << " of " << w.duration;
+  ASSERT_NE(1, w.openResult) << "no event 6";
+  if (w.openResult != 0) return;  // the open failed: nothing played
+  EXPECT_GE(w.lastPosition, playableMs - 250) << "ended before the last frame it has";
+  EXPECT_LE(w.lastPosition, playableMs + 250);
+  EXPECT_FALSE(w.pastDuration);
+  EXPECT_LE(w.longestStill, stillMs) << "stood still while playing";
+}
+
+PlaybackWatch EngineHost::WatchUntilIdle(DWORD milliseconds) {
+  PlaybackWatch w;
+  const DWORD start = GetTickCount();
+  long stillAt = -1;
+  DWORD stillSince = start;
+  while (GetTickCount() - start < milliseconds) {
+    testsupport::PumpMessagesFor(20);
+    const int state = engine_->GetState();
+    if (state == engine::kStateIdle) {
+      w.idle = true;
+      break;
+    }
+    const long position = engine_->GetPosition(), duration = engine_->GetDuration();
+    w.duration = std::max(w.duration, duration);
+    if (duration > 0 && position > duration) w.pastDuration = true;
+    if (state != engine::kStatePlaying || position != stillAt) {
+      stillAt = position;
+      stillSince = GetTickCount();
+    }
+    w.longestStill = std::max(w.longestStill, GetTickCount() - stillSince);
+    w.lastPosition = position;
+  }
+  testsupport::PumpMessagesFor(50);
+  for (auto& e : events)
+    if (e.first == engine::kEventOpenFinished && !e.second.empty()) w.openResult = e.second[0];
+  return w;
 }
 
 int EngineHost::WaitForSteadyFrame(DWORD milliseconds) {

@@ -19,6 +19,22 @@ std::string MediaPath(const char* name);
 // 'C' (cyan), 'M' (magenta), 'W' (white), 'K' (black), '?' for anything else.
 char ColourName(COLORREF c);
 
+// What a medium did from its open until the engine went idle (or the watch ran out).
+struct PlaybackWatch {
+  bool idle = false;          // state 0 reached
+  long openResult = 1;        // the value of event 6; 1 when none came
+  long duration = 0;          // the largest duration read
+  long lastPosition = -1;     // the last position read before idle
+  bool pastDuration = false;  // a position read beyond the duration
+  DWORD longestStill = 0;     // the longest time playing with the position unchanged, ms
+};
+
+// A source that ends early either fails its open (event 6 with a failure,
+// state 0) or opens (event 6 with 0), plays on to about `playableMs` (the time
+// of the last frame it has), never past the duration, and ends in state 0 with
+// the position held still for no more than `stillMs` while playing.
+void ExpectEndsAsAtTheEnd(const PlaybackWatch& watch, long playableMs, DWORD stillMs);
+
 class EngineHost {
  public:
   EngineHost(int width, int height);
@@ -38,6 +54,8 @@ class EngineHost {
 
   // Pumps messages until the engine's state is `state`; false on time-out.
   bool WaitForState(int state, DWORD milliseconds);
+  // Pumps messages and reads state, position and duration until the engine is idle.
+  PlaybackWatch WatchUntilIdle(DWORD milliseconds);
   // Pumps messages until FrameNumber() reads the same for a while; returns it.
   int WaitForSteadyFrame(DWORD milliseconds);
 

@@ -6,6 +6,10 @@ Server "A" (the host being played) serves the media folder:
   /long.avi          long.avi, like /clip.avi
   /same/clip.avi     302 to /clip.avi on the same host
   /other/clip.avi    302 to server B's /clip.avi
+  /cut/dense.avi     dense.avi as announced, but a body that starts past 55% of the file and
+                     does not reach its end breaks off there: the connection closes (the
+                     head and the index at the end still read, the middle cut mid-playback)
+  /stall/dense.avi   the same, but such a body never comes: the connection stays open and silent
 Server "B" (another host) serves /clip.avi with Range, without asking for a cookie.
 Both record every request; A answers /__log with the record (one line per
 request: server, path, Cookie header, Range header) and /__reset clears it.
@@ -60,6 +64,33 @@ def make_handler(tag, media, record, other_base):
             self.end_headers()
             self.wfile.write(body)
 
+        def serve_broken(self, name, stall):
+            with open(os.path.join(media, name), "rb") as f:
+                data = f.read()
+            cut = len(data) * 55 // 100
+            start, end = 0, len(data) - 1
+            rng = self.headers.get("Range")
+            if rng and rng.startswith("bytes="):
+                first, _, last = rng[6:].partition("-")
+                start = int(first)
+                end = min(int(last), len(data) - 1) if last else len(data) - 1
+            if start < cut or end == len(data) - 1:
+                return self.serve_file(name, True)
+            self.send_response(206)
+            self.send_header("Content-Range", f"bytes {start}-{end}/{len(data)}")
+            self.send_header("Content-Type", "video/avi")
+            self.send_header("Content-Length", str(end - start + 1))
+            self.end_headers()
+            self.wfile.flush()
+            if stall:
+                # Silent until the reader gives up and closes.
+                self.connection.settimeout(60)
+                try:
+                    self.connection.recv(1)
+                except OSError:
+                    pass
+            self.close_connection = True
+
         def serve_file(self, name, ranged):
             with open(os.path.join(media, name), "rb") as f:
                 data = f.read()
@@ -92,6 +123,8 @@ def make_handler(tag, media, record, other_base):
                 return self.reply(302, headers=[("Location", "/clip.avi")])
             if path == "/other/clip.avi":
                 return self.reply(302, headers=[("Location", other_base + "/clip.avi")])
+            if path in ("/cut/dense.avi", "/stall/dense.avi"):
+                return self.serve_broken("dense.avi", path.startswith("/stall/"))
             if path in ("/clip.avi", "/norange/clip.avi", "/long.avi"):
                 if not has_cookie(cookie):
                     return self.reply(403, b"no cookie")

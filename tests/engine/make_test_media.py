@@ -9,11 +9,14 @@ letterbox.avi  320x240, 1 s: black bars of 40 rows above and below a picture
                whose left half is red and right half green.
 long.avi       like clip.avi but 12 s long (frame numbers up to 299, shown modulo 256),
                big enough to be read over HTTP in several blocks.
+dense.avi      like clip.avi but 8 s long with noise over the quadrants, about 40 KB a
+               frame: big enough that the network tests can break its body in the middle.
 truncated.avi  the first 40% of clip.avi.
 not_media.avi  a text file.
 With --large: big.avi, 1280x720, 25 fps, 10 s, the same layout scaled up.
 """
 import os
+import random
 import subprocess
 import sys
 
@@ -35,6 +38,16 @@ def quadrant_frame(width, height, number):
     bits = run_row([(block if k < 7 else width - 7 * block, WHITE if ((number % 256) >> (7 - k)) & 1 else BLACK)
                     for k in range(8)])
     return upper * half_h + lower * (top - half_h) + bits * (height - top)
+
+
+def dense_frame(width, height, number):
+    """quadrant_frame with every colour byte of the top part jittered (hard to compress)."""
+    frame = bytearray(quadrant_frame(width, height, number))
+    top = width * (height * 4 // 5) * 3
+    noise = random.Random(number).randbytes(top)
+    for i in range(top):
+        frame[i] = (frame[i] & 0xC0) | (noise[i] & 0x3F)
+    return bytes(frame)
 
 
 def letterbox_frame(width, height, _number):
@@ -72,6 +85,7 @@ def main():
     clip = os.path.join(out, "clip.avi")
     encode(clip, 320, 240, 25, 75, quadrant_frame, True, 2)
     encode(os.path.join(out, "long.avi"), 320, 240, 25, 300, quadrant_frame, False, 1)
+    encode(os.path.join(out, "dense.avi"), 320, 240, 25, 200, dense_frame, False, 2)
     encode(os.path.join(out, "letterbox.avi"), 320, 240, 25, 25, letterbox_frame, False, 2)
     with open(clip, "rb") as f:
         data = f.read()

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "fake_http_control.h"
@@ -176,7 +177,6 @@ TEST_F(PlayerOpens, BadInputLeavesTheEngineIdleAndThePlayerReady) {
   } cases[] = {
       {"missing file", *folder_ + "\\没有这个文件.avi"},
       {"not a media file", MediaFile("not_media.avi")},
-      {"truncated clip", MediaFile("truncated.avi")},
       {"unreachable address", unreachable},
       {"scheme the engine does not play", "rtsp://127.0.0.1/clip.avi"},
   };
@@ -190,6 +190,56 @@ TEST_F(PlayerOpens, BadInputLeavesTheEngineIdleAndThePlayerReady) {
     EXPECT_TRUE(BecomesIdle()) << guidriver::ReadText(PlayerControl(kControlBarTimeLabel));
     EXPECT_TRUE(Answers());
     EXPECT_TRUE(program_->Running());
+  }
+  EnterUrl(MediaFile("clip.avi"));
+  ExpectPlaying("the next open");
+}
+
+// A source that ends early plays what it has and ends as at the end of the media; the position
+// never stands still while it plays (a quiet server is given up after the engine's 15 s).
+TEST_F(PlayerOpens, ASourceThatEndsEarlyPlaysWhatItHasAndEnds) {
+  const int port = EnvPort("VANTIRO_MEDIA_HTTP_PORT");
+  ASSERT_GT(port, 0) << "run through run_with_media_server.py";
+  const std::string server = "http://127.0.0.1:" + std::to_string(port);
+  const struct {
+    const char* name;
+    std::string input;
+    int lastSecond;  // the label's position at the last frame the source has
+    DWORD stillMs;   // the longest the position may stand while playing
+  } cases[] = {
+      {"truncated clip", MediaFile("truncated.avi"), 3, 3500},
+      {"body cut mid-playback", server + "/cut/clip.avi", 4, 3500},
+      {"body that goes quiet", server + "/stall/clip.avi", 4, 20000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // From idle, so that every label read below belongs to this open.
+    EnterUrl(MediaFile("not_media.avi"));
+    ASSERT_TRUE(BecomesIdle());
+    EnterUrl(c.input);
+    ASSERT_TRUE(guidriver::WaitFor([] { return Times().duration > 0; }, kPlayTimeoutMs))
+        << "never opened: " << guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+    int furthest = 0;
+    PlayTimes last = Times();
+    DWORD stillSince = GetTickCount(), longestStill = 0;
+    const bool ended = guidriver::WaitFor(
+        [&] {
+          const PlayTimes now = Times();
+          if (now.duration > 0) {
+            EXPECT_LE(now.position, now.duration);
+            furthest = std::max(furthest, now.position);
+          }
+          if (now.position != last.position || now.duration == 0) stillSince = GetTickCount();
+          longestStill = std::max(longestStill, GetTickCount() - stillSince);
+          last = now;
+          return now.duration == 0 && now.position == 0;
+        },
+        40000);
+    EXPECT_TRUE(ended) << guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+    EXPECT_GE(furthest, c.lastSecond - 1) << "ended before the last frame it has";
+    EXPECT_LE(furthest, c.lastSecond);
+    EXPECT_LE(longestStill, c.stillMs);
+    EXPECT_TRUE(Answers());
   }
   EnterUrl(MediaFile("clip.avi"));
   ExpectPlaying("the next open");
