@@ -218,7 +218,7 @@ TEST_F(PlayerOpens, ASourceThatEndsEarlyPlaysWhatItHasAndEnds) {
     ASSERT_TRUE(BecomesIdle());
     EnterUrl(c.input);
     ASSERT_TRUE(guidriver::WaitFor([] { return Times().duration > 0; }, kPlayTimeoutMs))
-        << "never opened: " << guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+        << "never opened: " << guidriver::ReadText(PlayerControl(kControlBarTimeLabel));
     int furthest = 0;
     PlayTimes last = Times();
     DWORD stillSince = GetTickCount(), longestStill = 0;
@@ -235,7 +235,7 @@ TEST_F(PlayerOpens, ASourceThatEndsEarlyPlaysWhatItHasAndEnds) {
           return now.duration == 0 && now.position == 0;
         },
         40000);
-    EXPECT_TRUE(ended) << guidriver::ReadText(PlayerControl(kControlBarTransparentLabel1));
+    EXPECT_TRUE(ended) << guidriver::ReadText(PlayerControl(kControlBarTimeLabel));
     EXPECT_GE(furthest, c.lastSecond - 1) << "ended before the last frame it has";
     EXPECT_LE(furthest, c.lastSecond);
     EXPECT_LE(longestStill, c.stillMs);
