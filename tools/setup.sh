@@ -15,6 +15,9 @@ need_pkgs=(
   # The test environment and the run command: Xvfb, the private network (ip, unshare, flock),
   # the Python drivers and fake services, and ffmpeg for the generated clips.
   xvfb iproute2 util-linux python3 ffmpeg
+  # A sound device for the tests and the run command: PulseAudio with a null sink (wine's
+  # pulse driver plays into it), parec from pulseaudio-utils to record its monitor.
+  pulseaudio pulseaudio-utils
 )
 # The source packages tools/build-deps.sh builds for the target.
 source_pkgs=(libpng1.6 libjpeg-turbo)

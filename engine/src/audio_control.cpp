@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "code_page.h"
 
@@ -12,6 +13,40 @@ long VolumeToAttenuation(int volume) {
   if (volume == 0) return -10000;
   if (volume >= 100) return 0;
   return std::max(-10000L, std::lround(2000.0 * std::log10(volume / 100.0)));
+}
+
+namespace {
+
+template <class Sample, class Wide>
+void MixFrames(Sample* samples, long frames, int channels, int choice, Wide middle) {
+  for (long i = 0; i < frames; ++i, samples += channels) {
+    switch (choice) {
+      case kChannelLeft:
+        samples[1] = samples[0];
+        break;
+      case kChannelRight:
+        samples[0] = samples[1];
+        break;
+      case kChannelMixed: {
+        // Unsigned 8-bit samples are centred on `middle`; signed ones on 0.
+        Wide mixed = (static_cast<Wide>(samples[0]) - middle + static_cast<Wide>(samples[1]) - middle) / 2 + middle;
+        samples[0] = samples[1] = static_cast<Sample>(mixed);
+        break;
+      }
+      default:
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+void ApplySoundChannel(unsigned char* data, long bytes, int bitsPerSample, int channels, int choice) {
+  if (!data || channels < 2 || choice == kChannelStereo) return;
+  if (bitsPerSample == 16)
+    MixFrames(reinterpret_cast<std::int16_t*>(data), bytes / (2 * channels), channels, choice, 0);
+  else if (bitsPerSample == 8)
+    MixFrames(data, bytes / channels, channels, choice, 128);
 }
 
 long SoundChannelToBalance(int channel) {

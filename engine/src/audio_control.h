@@ -13,9 +13,17 @@ namespace engine {
 // 100 and above play at full level: the renderer attenuates but cannot amplify.
 long VolumeToAttenuation(int volume);
 
-// Sound channel setting ("0" stereo, "1" left, "2" right, "3" mixed) to IBasicAudio
-// balance. Mixing both channels into one is not available from the renderer, so
-// "3" plays as stereo.
+// The sound channel setting: "0" stereo as it is, "1" the left channel on both
+// speakers, "2" the right one on both, "3" both mixed on both.
+enum SoundChannel : int { kChannelStereo = 0, kChannelLeft = 1, kChannelRight = 2, kChannelMixed = 3 };
+
+// Applies the sound channel choice in place to interleaved PCM (8 or 16 bits,
+// two or more channels; the first two are the left and the right). Other
+// formats are left as they are.
+void ApplySoundChannel(unsigned char* data, long bytes, int bitsPerSample, int channels, int choice);
+
+// The balance that comes nearest where samples cannot be changed: the other
+// speaker silent for "1" and "2", centred otherwise.
 long SoundChannelToBalance(int channel);
 
 struct AudioTracks {

@@ -2,9 +2,11 @@
 
 #include <qedit.h>
 
+#include <atomic>
 #include <vector>
 
 #include "async_reader_filter.h"
+#include "single_interface_object.h"
 
 // The Sample Grabber and Null Renderer (qedit) class identifiers.
 extern "C" const CLSID CLSID_SampleGrabber;
@@ -96,6 +98,28 @@ void ForEachFilter(IGraphBuilder* graph, Fn fn) {
 }
 
 }  // namespace
+
+// Rewrites the PCM on its way to the sound renderer for the sound channel choice.
+class SoundChannelMixer final : public SingleInterfaceObject<ISampleGrabberCB> {
+ public:
+  SoundChannelMixer() : SingleInterfaceObject(IID_ISampleGrabberCB) {}
+  void SetFormat(int bits, int channels) {
+    bits_ = bits;
+    channels_ = channels;
+  }
+  void SetChoice(int choice) { choice_ = choice; }
+
+  STDMETHODIMP SampleCB(double, IMediaSample* sample) override {
+    BYTE* data = nullptr;
+    if (sample && choice_ != kChannelStereo && SUCCEEDED(sample->GetPointer(&data)))
+      ApplySoundChannel(data, sample->GetActualDataLength(), bits_, channels_, choice_);
+    return S_OK;
+  }
+  STDMETHODIMP BufferCB(double, BYTE*, long) override { return S_OK; }
+
+ private:
+  std::atomic<int> bits_{0}, channels_{0}, choice_{kChannelStereo};
+};
 
 MediaGraph::~MediaGraph() { Release(); }
 
@@ -190,6 +214,66 @@ HRESULT MediaGraph::ConnectSource(IBaseFilter* source) {
   return S_OK;
 }
 
+bool MediaGraph::ConnectThroughMixer(IPin* pin, IBaseFilter* renderer) {
+  IBaseFilter* grabberFilter = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_SampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                              reinterpret_cast<void**>(&grabberFilter))))
+    return false;
+  ISampleGrabber* grabber = nullptr;
+  grabberFilter->QueryInterface(IID_ISampleGrabber, reinterpret_cast<void**>(&grabber));
+  auto* mixer = new SoundChannelMixer;
+  bool ok = false;
+  if (grabber && SUCCEEDED(graph_->AddFilter(grabberFilter, L"Sound channels"))) {
+    AM_MEDIA_TYPE mt{};
+    mt.majortype = MEDIATYPE_Audio;
+    mt.subtype = MEDIASUBTYPE_PCM;
+    mt.formattype = FORMAT_WaveFormatEx;
+    grabber->SetMediaType(&mt);
+    grabber->SetBufferSamples(FALSE);
+    grabber->SetOneShot(FALSE);
+    grabber->SetCallback(mixer, 0);
+    IPin* in = FirstPin(grabberFilter, PINDIR_INPUT);
+    IPin* out = FirstPin(grabberFilter, PINDIR_OUTPUT);
+    IPin* rendererIn = FirstPin(renderer, PINDIR_INPUT);
+    ok = in && out && rendererIn && SUCCEEDED(graph_->Connect(pin, in)) &&
+         SUCCEEDED(graph_->ConnectDirect(out, rendererIn, nullptr));
+    AM_MEDIA_TYPE connected{};
+    if (ok && SUCCEEDED(grabber->GetConnectedMediaType(&connected))) {
+      if (connected.formattype == FORMAT_WaveFormatEx && connected.pbFormat &&
+          connected.cbFormat >= sizeof(WAVEFORMATEX)) {
+        const auto* wf = reinterpret_cast<const WAVEFORMATEX*>(connected.pbFormat);
+        mixer->SetFormat(wf->wBitsPerSample, wf->nChannels);
+      }
+      if (connected.cbFormat && connected.pbFormat) CoTaskMemFree(connected.pbFormat);
+      if (connected.pUnk) connected.pUnk->Release();
+    }
+    if (!ok) {
+      // Undo a half-made chain (the decoder put in by the connect goes with it).
+      if (in) graph_->Disconnect(in);
+      if (rendererIn) graph_->Disconnect(rendererIn);
+      IPin* other = nullptr;
+      if (SUCCEEDED(pin->ConnectedTo(&other)) && other) {
+        graph_->Disconnect(other);
+        other->Release();
+      }
+      graph_->Disconnect(pin);
+      graph_->RemoveFilter(grabberFilter);
+    }
+    if (in) in->Release();
+    if (out) out->Release();
+    if (rendererIn) rendererIn->Release();
+  }
+  if (grabber) grabber->Release();
+  if (ok) {
+    soundGrabber_ = grabberFilter;
+    mixer_ = mixer;
+  } else {
+    grabberFilter->Release();
+    mixer->Release();
+  }
+  return ok;
+}
+
 bool MediaGraph::ConnectAudioPin(IPin* pin) {
   IBaseFilter* renderer = nullptr;
   // Fails where no sound device exists; the picture then plays alone.
@@ -198,9 +282,13 @@ bool MediaGraph::ConnectAudioPin(IPin* pin) {
     return false;
   bool ok = false;
   if (SUCCEEDED(graph_->AddFilter(renderer, L"Sound"))) {
-    IPin* in = FirstPin(renderer, PINDIR_INPUT);
-    ok = in && SUCCEEDED(graph_->Connect(pin, in));
-    if (in) in->Release();
+    ok = ConnectThroughMixer(pin, renderer);
+    if (!ok) {
+      // No PCM on the way: straight in, the channel choice then only as a balance.
+      IPin* in = FirstPin(renderer, PINDIR_INPUT);
+      ok = in && SUCCEEDED(graph_->Connect(pin, in));
+      if (in) in->Release();
+    }
     if (!ok) graph_->RemoveFilter(renderer);
   }
   if (ok)
@@ -214,7 +302,7 @@ void MediaGraph::ConnectRemainingAudio() {
   // The splitter's first free audio pin goes to the sound renderer.
   std::vector<IPin*> candidates;
   ForEachFilter(graph_, [&](IBaseFilter* f) {
-    if (f == grabberFilter_ || f == nullRenderer_) return;
+    if (f == grabberFilter_ || f == nullRenderer_ || f == soundGrabber_) return;
     std::vector<IPin*> outs = Pins(f, PINDIR_OUTPUT);
     for (IPin* p : outs) {
       if (!IsConnected(p) && OffersAudio(p)) {
@@ -296,6 +384,15 @@ void MediaGraph::Release() {
   SafeRelease(seeking_);
   SafeRelease(control_);
   SafeRelease(audioRenderer_);
+  if (soundGrabber_) {
+    ISampleGrabber* grabber = nullptr;
+    if (SUCCEEDED(soundGrabber_->QueryInterface(IID_ISampleGrabber, reinterpret_cast<void**>(&grabber)))) {
+      grabber->SetCallback(nullptr, 0);
+      grabber->Release();
+    }
+  }
+  SafeRelease(soundGrabber_);
+  SafeRelease(mixer_);
   SafeRelease(nullRenderer_);
   SafeRelease(grabberFilter_);
   SafeRelease(graph_);
@@ -318,15 +415,28 @@ LONGLONG MediaGraph::PositionMs() {
 HRESULT MediaGraph::SeekMs(LONGLONG ms) {
   if (!seeking_) return E_UNEXPECTED;
   LONGLONG t = ms * 10000;
-  return seeking_->SetPositions(&t, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning);
+  // The DirectSound renderer stops taking samples after a seek of a running or
+  // paused graph (the picture freezes while the clock runs on): with sound the
+  // graph is stopped for the seek and put back as it was.
+  OAFilterState before = State_Stopped;
+  const bool restart = audioRenderer_ && control_ && SUCCEEDED(control_->GetState(0, &before)) &&
+                       before != State_Stopped;
+  if (restart) control_->Stop();
+  HRESULT hr = seeking_->SetPositions(&t, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning);
+  if (restart) before == State_Running ? control_->Run() : control_->Pause();
+  return hr;
 }
 
 void MediaGraph::SetAttenuation(long hundredthsDb) {
   if (audio_) audio_->put_Volume(hundredthsDb);
 }
 
-void MediaGraph::SetBalance(long balance) {
-  if (audio_) audio_->put_Balance(balance);
+void MediaGraph::SetSoundChannel(int channel) {
+  if (mixer_) {
+    mixer_->SetChoice(channel);
+  } else if (audio_) {
+    audio_->put_Balance(SoundChannelToBalance(channel));
+  }
 }
 
 AudioTracks MediaGraph::ReadTracks() { return ReadAudioTracks(streamSelect_); }

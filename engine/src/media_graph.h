@@ -1,6 +1,7 @@
 // The DirectShow graph of one opened medium, built by hand:
 //   source -> (splitter, decoders) -> Sample Grabber (RGB32) -> Null Renderer
-//   source -> (splitter, decoder)  -> DirectSound renderer, when a sound device exists
+//   source -> (splitter, decoder)  -> Sample Grabber (PCM, sound channels) -> DirectSound renderer,
+//                                     when a sound device exists
 // No video renderer is ever picked by the system; the engine paints the frames
 // the grabber hands over.
 #pragma once
@@ -16,6 +17,8 @@
 struct ISampleGrabberCB;
 
 namespace engine {
+
+class SoundChannelMixer;
 
 class MediaGraph {
  public:
@@ -40,7 +43,7 @@ class MediaGraph {
 
   bool HasAudio() const { return audioRenderer_ != nullptr; }
   void SetAttenuation(long hundredthsDb);
-  void SetBalance(long balance);
+  void SetSoundChannel(int channel);  // SoundChannel values
   AudioTracks ReadTracks();
   HRESULT SelectTrack(int index);
 
@@ -61,6 +64,7 @@ class MediaGraph {
   HRESULT Prepare(ISampleGrabberCB* frames);
   HRESULT ConnectSource(IBaseFilter* source);
   bool ConnectAudioPin(IPin* pin);
+  bool ConnectThroughMixer(IPin* pin, IBaseFilter* renderer);
   void ConnectRemainingAudio();
   HRESULT Finish();
 
@@ -72,6 +76,8 @@ class MediaGraph {
   IBaseFilter* grabberFilter_ = nullptr;
   IBaseFilter* nullRenderer_ = nullptr;
   IBaseFilter* audioRenderer_ = nullptr;
+  IBaseFilter* soundGrabber_ = nullptr;  // before the renderer; null where PCM could not be had
+  SoundChannelMixer* mixer_ = nullptr;
   IAMStreamSelect* streamSelect_ = nullptr;
   bool videoConnected_ = false;
   int frameWidth_ = 0, frameHeight_ = 0, frameStride_ = 0;

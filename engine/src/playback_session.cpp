@@ -213,7 +213,7 @@ void PlaybackSession::ThreadMain() {
       frames->SetFormat(graph.FrameWidth(), graph.FrameHeight(), graph.FrameStride(), graph.FrameBottomUp());
       duration_ = static_cast<long>(graph.DurationMs());
       graph.SetAttenuation(VolumeToAttenuation(setup_.volume));
-      graph.SetBalance(SoundChannelToBalance(setup_.soundChannel));
+      graph.SetSoundChannel(setup_.soundChannel);
       {
         std::lock_guard<std::mutex> lock(mutex_);
         tracks_ = graph.ReadTracks();
@@ -283,7 +283,7 @@ void PlaybackSession::RunCommands(MediaGraph& graph, FrameCallback& frames) {
           graph.SetAttenuation(VolumeToAttenuation(static_cast<int>(c.value)));
           break;
         case CommandKind::kChannel:
-          graph.SetBalance(SoundChannelToBalance(static_cast<int>(c.value)));
+          graph.SetSoundChannel(static_cast<int>(c.value));
           break;
         case CommandKind::kTrack:
           if (SUCCEEDED(graph.SelectTrack(static_cast<int>(c.value)))) {

@@ -1,6 +1,8 @@
 // The engine's own logic without a graph: picture work, settings, addresses,
 // sound mapping, stream-type patterns and the by-number call.
 #include <gtest/gtest.h>
+
+#include <cstdint>
 #include <dshow.h>
 
 #include <atomic>
@@ -286,6 +288,36 @@ TEST(Sound, VolumeAndChannelMapping) {
   EXPECT_EQ(-10000, SoundChannelToBalance(1));
   EXPECT_EQ(10000, SoundChannelToBalance(2));
   EXPECT_EQ(0, SoundChannelToBalance(3));
+}
+
+TEST(Sound, ChannelChoiceRewritesTheSamples) {
+  // Two frames of 16-bit stereo and of unsigned 8-bit stereo, left then right.
+  const struct {
+    int choice;
+    std::vector<std::int16_t> wide;
+    std::vector<unsigned char> narrow;
+  } cases[] = {
+      {kChannelStereo, {1000, -3000, -32768, 32767}, {200, 0, 128, 255}},
+      {kChannelLeft, {1000, 1000, -32768, -32768}, {200, 200, 128, 128}},
+      {kChannelRight, {-3000, -3000, 32767, 32767}, {0, 0, 255, 255}},
+      {kChannelMixed, {-1000, -1000, 0, 0}, {100, 100, 191, 191}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    std::vector<std::int16_t> wide = {1000, -3000, -32768, 32767};
+    ApplySoundChannel(reinterpret_cast<unsigned char*>(wide.data()), 8, 16, 2, c.choice);
+    EXPECT_EQ(c.wide, wide);
+    std::vector<unsigned char> narrow = {200, 0, 128, 255};
+    ApplySoundChannel(narrow.data(), 4, 8, 2, c.choice);
+    EXPECT_EQ(c.narrow, narrow);
+  }
+  // Mono, and channels past the first two, are left alone.
+  std::vector<std::int16_t> mono = {5, 7};
+  ApplySoundChannel(reinterpret_cast<unsigned char*>(mono.data()), 4, 16, 1, kChannelLeft);
+  EXPECT_EQ((std::vector<std::int16_t>{5, 7}), mono);
+  std::vector<std::int16_t> surround = {1, 2, 3, 4, 5, 6};
+  ApplySoundChannel(reinterpret_cast<unsigned char*>(surround.data()), 12, 16, 3, kChannelRight);
+  EXPECT_EQ((std::vector<std::int16_t>{2, 2, 3, 5, 5, 6}), surround);
 }
 
 // A splitter's stream selection: a video stream, then audio streams.

@@ -5,6 +5,8 @@ clip.avi       320x240, 25 fps, 3 s, MJPEG with a PCM sound track. The top 192
                rows are four coloured quadrants (red, green / blue, yellow); the
                bottom 48 rows show the frame number in binary as eight blocks
                of 40 pixels (white = 1, most significant first).
+stereo.avi     like clip.avi but 20 s long, its stereo sound a 440 Hz tone on the left and a
+               1000 Hz tone on the right.
 letterbox.avi  320x240, 1 s: black bars of 40 rows above and below a picture
                whose left half is red and right half green.
 long.avi       like clip.avi but 12 s long (frame numbers up to 299, shown modulo 256),
@@ -73,6 +75,24 @@ def encode(path, width, height, fps, frames, make_frame, with_sound, quality):
         sys.exit(f"ffmpeg failed for {path}")
 
 
+def encode_stereo(path, seconds):
+    """quadrant_frame pictures with a different tone on each side of the sound."""
+    width, height, fps = 320, 240, 25
+    cmd = ["ffmpeg", "-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "rgb24",
+           "-s", f"{width}x{height}", "-r", str(fps), "-i", "-",
+           "-f", "lavfi", "-i", f"sine=frequency=440:sample_rate=44100:duration={seconds}",
+           "-f", "lavfi", "-i", f"sine=frequency=1000:sample_rate=44100:duration={seconds}",
+           "-filter_complex", "[1:a][2:a]join=inputs=2:channel_layout=stereo[a]",
+           "-map", "0:v", "-map", "[a]", "-c:v", "mjpeg", "-q:v", "2", "-pix_fmt", "yuvj420p",
+           "-c:a", "pcm_s16le", "-shortest", path]
+    p = subprocess.Popen(cmd, stdin=subprocess.PIPE)
+    for n in range(seconds * fps):
+        p.stdin.write(quadrant_frame(width, height, n))
+    p.stdin.close()
+    if p.wait() != 0:
+        sys.exit(f"ffmpeg failed for {path}")
+
+
 def main():
     args = sys.argv[1:]
     large = "--large" in args
@@ -85,6 +105,7 @@ def main():
     clip = os.path.join(out, "clip.avi")
     encode(clip, 320, 240, 25, 75, quadrant_frame, True, 2)
     encode(os.path.join(out, "long.avi"), 320, 240, 25, 300, quadrant_frame, False, 1)
+    encode_stereo(os.path.join(out, "stereo.avi"), 20)
     encode(os.path.join(out, "dense.avi"), 320, 240, 25, 200, dense_frame, False, 2)
     encode(os.path.join(out, "letterbox.avi"), 320, 240, 25, 25, letterbox_frame, False, 2)
     with open(clip, "rb") as f:
