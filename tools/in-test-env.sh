@@ -71,24 +71,16 @@ xvfb_log=$build/xvfb.log
 start_xvfb "$xvfb_log" || fail "cannot start Xvfb"
 x_display_answers "${DISPLAY#:}" || fail "Xvfb on $DISPLAY does not accept connections (see $xvfb_log)"
 
-# A sound device: PulseAudio with a null sink, in a runtime folder of this run's own; wine's
-# pulse driver plays into it and the sound tests record its monitor with parec.
+# A sound device of this run's own (tools/sound-device.sh); the sound tests record what wine's
+# pulse driver plays into it.
 command -v pulseaudio >/dev/null || fail "pulseaudio is not installed (tools/setup.sh installs it)"
+. "$here/tools/sound-device.sh"
 pulse_dir=$(mktemp -d /tmp/vantiro-pulse.XXXXXX)
-export XDG_RUNTIME_DIR=$pulse_dir PULSE_RUNTIME_PATH=$pulse_dir/pulse PULSE_SERVER=unix:$pulse_dir/pulse/native
-export VANTIRO_SOUND_MONITOR=nullsink.monitor
-pulse_log=$build/pulse.log
-HOME=$pulse_dir pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
-  --load="module-null-sink sink_name=nullsink rate=44100" \
-  --load="module-native-protocol-unix auth-anonymous=1" >"$pulse_log" 2>&1 &
-pulse_pid=$!
-for _ in $(seq 200); do
-  pactl info >/dev/null 2>&1 && break
-  kill -0 "$pulse_pid" 2>/dev/null || break
-  sleep 0.05
-done
-pactl info >/dev/null 2>&1 ||
-  fail "PulseAudio did not start (its output, $pulse_log: $(tail -n 5 "$pulse_log" | tr '\n' ' '))"
+sound_started=yes
+start_sound_device "$pulse_dir" "$build/pulse.log" || sound_started=no
+pulse_pid=$sound_pid
+[ "$sound_started" = yes ] ||
+  fail "PulseAudio did not start (its output, $build/pulse.log: $(tail -n 5 "$build/pulse.log" | tr '\n' ' '))"
 
 # One wineserver for the whole run (exit status 2: one already serves the prefix).
 wineserver -p >/dev/null 2>&1 || [ $? = 2 ] || fail "cannot start the wineserver of $WINEPREFIX"

@@ -15,6 +15,16 @@ if [ -z "${DISPLAY:-}" ]; then
   start_xvfb "$build/xvfb-run-player.log" || { echo "run-player: cannot start Xvfb" >&2; exit 1; }
   echo "run-player: no display; started Xvfb on $DISPLAY"
 fi
+# Sound: where no sound server answers, one of the player's own with a null sink (it ends a
+# minute after the player).
+if ! pactl info >/dev/null 2>&1; then
+  . "$here/tools/sound-device.sh"
+  if start_sound_device "$build/sound-runtime" "$build/pulse-run-player.log" 60; then
+    echo "run-player: no sound device; started PulseAudio with a null sink"
+  else
+    echo "run-player: cannot start PulseAudio; the player runs without sound" >&2
+  fi
+fi
 export VANTIRO_BUILD=$build
 services=$here/tools/local-services.sh
 if [ -x "$services" ]; then "$services" start "$build"; fi

@@ -1,0 +1,128 @@
+// Vantiro.exe's sound on the test run's sound device (PulseAudio's null sink, measured by
+// sound_monitor.py): a stereo clip with a 440 Hz tone on the left and a 1000 Hz tone on the right
+// is heard; five presses of Down halve its level (100 down to 50 in steps of 10); the mute button
+// silences it and the button that takes its place brings it back.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui_driver.h"
+#include "sound_probe.h"
+#include "test_support.h"
+#include "windows/window_ids.h"
+
+namespace {
+
+using namespace player;
+using soundtest::MeasureUntil;
+using soundtest::SoundLevels;
+
+constexpr DWORD kStartTimeoutMs = 20000;
+constexpr DWORD kHeardMs = 5000;  // a change is heard well within this
+
+std::string StereoClip() {
+  std::string path = testsupport::BuildPath("tests/engine/media/stereo.avi");
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+class PlayerSound : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(soundtest::MonitorAvailable()) << "run through sound_monitor.py";
+    folder_ = testsupport::MakeTempFolder("player_sound");
+    const std::string exe = folder_ + "\\Vantiro.exe";
+    ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(program_.Start(exe, "", folder_));
+    main_ = program_.WaitForWindow("Vantiro", kStartTimeoutMs);
+    ASSERT_NE(main_, nullptr);
+    ASSERT_TRUE(guidriver::WaitFor([&] { return Control(kOpenUrlAddressBox) && Control(kControlBarMuteButton); },
+                                   kStartTimeoutMs));
+  }
+  void TearDown() override {
+    program_.Terminate();
+    testsupport::RemoveFolderTree(folder_);
+  }
+
+  // A control of any of the player's windows.
+  HWND Control(DWORD id) {
+    for (HWND window : program_.TopWindows())
+      if (HWND control = guidriver::FindChildById(window, id)) return control;
+    return nullptr;
+  }
+
+  void Play(const std::string& path) {
+    ASSERT_TRUE(guidriver::WriteText(Control(kOpenUrlAddressBox), path));
+    HWND ok = Control(kOpenUrlPlayButton);
+    PostMessageW(GetParent(ok), WM_COMMAND, MAKEWPARAM(kOpenUrlPlayButton & 0xFFFF, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(ok));
+  }
+
+  // A real click in the middle of a control of the control bar, once the bar is on top there.
+  void ClickControl(HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    const POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    HWND bar = GetAncestor(control, GA_ROOT);
+    ASSERT_TRUE(guidriver::WaitFor(
+        [&] {
+          SetWindowPos(bar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+          HWND hit = WindowFromPoint(at);
+          return hit == control || IsChild(control, hit);
+        },
+        3000))
+        << "the control bar's button is covered";
+    SetCursorPos(at.x, at.y);
+    guidriver::Settle(50);
+    guidriver::MouseButton(true);
+    guidriver::Settle(120);
+    guidriver::MouseButton(false);
+  }
+
+  void PressDown() {
+    SetForegroundWindow(main_);
+    ASSERT_TRUE(guidriver::WaitFor([&] { return GetForegroundWindow() == main_; }, 3000)) << "the player is not in front";
+    guidriver::PressKey(VK_DOWN);
+    guidriver::Settle(150);
+  }
+
+  std::string folder_;
+  guidriver::Program program_;
+  HWND main_ = nullptr;
+};
+
+TEST_F(PlayerSound, DownKeysLowerTheLevelAndTheMuteButtonSilencesIt) {
+  Play(StereoClip());
+  SoundLevels full = MeasureUntil([](const SoundLevels& l) { return l.toneALeft > 1000 && l.toneBRight > 1000; },
+                                  kStartTimeoutMs);
+  ASSERT_TRUE(full.toneALeft > 1000 && full.toneBRight > 1000) << "the clip is not heard: " << full.Describe();
+  full = soundtest::Measure(300);
+  EXPECT_LT(full.toneARight, full.toneALeft * 0.05) << "each tone on its own side: " << full.Describe();
+  EXPECT_LT(full.toneBLeft, full.toneBRight * 0.05) << full.Describe();
+
+  for (int i = 0; i < 5; ++i) PressDown();
+  auto halved = [&](const SoundLevels& l) {
+    return std::abs(l.toneALeft / full.toneALeft - 0.5) < 0.05 && std::abs(l.toneBRight / full.toneBRight - 0.5) < 0.05;
+  };
+  SoundLevels lower = MeasureUntil(halved, kHeardMs);
+  EXPECT_TRUE(halved(lower)) << "after five Down keys: " << lower.Describe() << "; before: " << full.Describe();
+
+  HWND mute = Control(kControlBarMuteButton);
+  HWND unmute = Control(kControlBarUnmuteButton);
+  ASSERT_TRUE(mute && unmute);
+  ClickControl(mute);
+  ASSERT_TRUE(guidriver::WaitFor([&] { return IsWindowVisible(unmute) != 0; }, 3000)) << "the mute button took no click";
+  auto silent = [](const SoundLevels& l) { return l.left < 30 && l.right < 30; };
+  SoundLevels muted = MeasureUntil(silent, kHeardMs);
+  EXPECT_TRUE(silent(muted)) << "muted: " << muted.Describe();
+
+  ClickControl(unmute);
+  ASSERT_TRUE(guidriver::WaitFor([&] { return !IsWindowVisible(unmute); }, 3000)) << "the second click was not taken";
+  SoundLevels back = MeasureUntil(halved, kHeardMs);
+  EXPECT_TRUE(halved(back)) << "after the second click: " << back.Describe();
+}
+
+}  // namespace
