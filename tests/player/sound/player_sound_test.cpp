@@ -1,7 +1,8 @@
 // Vantiro.exe's sound on the test run's sound device (PulseAudio's null sink, measured by
 // sound_monitor.py): a stereo clip with a 440 Hz tone on the left and a 1000 Hz tone on the right
 // is heard; five presses of Down halve its level (100 down to 50 in steps of 10); the mute button
-// silences it and the button that takes its place brings it back.
+// silences it and the button that takes its place brings it back. The player runs beside the local
+// update server and its push message is answered first.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "gui_driver.h"
 #include "sound_probe.h"
 #include "test_support.h"
+#include "update_server_control.h"
 #include "windows/window_ids.h"
 
 namespace {
@@ -36,9 +38,11 @@ class PlayerSound : public ::testing::Test {
     folder_ = testsupport::MakeTempFolder("player_sound");
     const std::string exe = folder_ + "\\Vantiro.exe";
     ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(updateserver::WritePlayerSettings(folder_));
     ASSERT_TRUE(program_.Start(exe, "", folder_));
     main_ = program_.WaitForWindow("Vantiro", kStartTimeoutMs);
     ASSERT_NE(main_, nullptr);
+    ASSERT_NE(updateserver::AnswerPushMessage(program_.pid()), "") << "the start-up check's message";
     ASSERT_TRUE(guidriver::WaitFor([&] { return Control(kOpenUrlAddressBox) && Control(kControlBarMuteButton); },
                                    kStartTimeoutMs));
   }
