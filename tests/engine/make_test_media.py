@@ -15,7 +15,8 @@ dense.avi      like clip.avi but 8 s long with noise over the quadrants, about 4
                frame: big enough that the network tests can break its body in the middle.
 truncated.avi  the first 40% of clip.avi.
 not_media.avi  a text file.
-With --large: big.avi, 1280x720, 25 fps, 10 s, the same layout scaled up.
+With --large: big.avi, 1280x720, 25 fps, 10 s, the same layout scaled up, and big1080.avi,
+               the same at 1920x1080.
 """
 import os
 import random
@@ -101,6 +102,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     if large:
         encode(os.path.join(out, "big.avi"), 1280, 720, 25, 250, quadrant_frame, False, 5)
+        encode(os.path.join(out, "big1080.avi"), 1920, 1080, 25, 250, quadrant_frame, False, 5)
         return
     clip = os.path.join(out, "clip.avi")
     encode(clip, 320, 240, 25, 75, quadrant_frame, True, 2)
