@@ -6,6 +6,9 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <malloc.h>
+
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -688,6 +691,42 @@ TEST_F(FrameworkWindow, CloseCanBeRefusedAndTheWindowGoesAway) {
 int g_exitRuns = 0;
 void CountExit() { ++g_exitRuns; }
 void UnloadOnCreated(const fw::Event& e) { fw::UnloadWindow(e.window); }
+
+// Destroys every window in the middle of its creation (as the system gives a window up when the
+// display cannot make it).
+// Right after, blocks of many sizes are filled with a pattern: memory freed by the destruction is
+// taken by them, so an object freed a second time shows as a changed pattern.
+HHOOK g_destroyHook = nullptr;
+std::vector<std::string> g_patterned;
+LRESULT CALLBACK DestroyDuringCreate(int code, WPARAM w, LPARAM l) {
+  const CWPSTRUCT* msg = reinterpret_cast<const CWPSTRUCT*>(l);
+  if (code == HC_ACTION && msg->message == WM_CREATE) {
+    DestroyWindow(msg->hwnd);
+    for (size_t size = 16; size <= 4096; size += 8) g_patterned.emplace_back(size, 'p');
+  }
+  return CallNextHookEx(g_destroyHook, code, w, l);
+}
+
+TEST(LoadWindow, AWindowGivenUpDuringItsCreationFailsAndIsFreedOnce) {
+  const fw::WindowDef def = {.id = kWin, .object = kObj, .title = "given up", .w = 100, .h = 100,
+                             .shown = false, .frameless = true};
+  for (int i = 0; i < 10; ++i) {
+    g_destroyHook = SetWindowsHookExA(WH_CALLWNDPROC, DestroyDuringCreate, nullptr, GetCurrentThreadId());
+    ASSERT_NE(g_destroyHook, nullptr);
+    EXPECT_FALSE(fw::LoadWindow(def));
+    UnhookWindowsHookEx(g_destroyHook);
+    EXPECT_FALSE(fw::IsWindowLoaded(kWin));
+    ASSERT_FALSE(g_patterned.empty()) << "the window was not given up during its creation";
+    for (const std::string& block : g_patterned)
+      ASSERT_EQ(block.find_first_not_of('p'), std::string::npos) << "memory freed twice, load " << i;
+    ASSERT_EQ(_HEAPOK, _heapchk()) << "load " << i;
+    g_patterned.clear();
+  }
+  ASSERT_TRUE(fw::LoadWindow(def));
+  EXPECT_TRUE(fw::IsWindowLoaded(kWin));
+  DestroyWindow(fw::WindowHandle(kWin));
+  EXPECT_FALSE(fw::IsWindowLoaded(kWin));
+}
 
 int g_idleEvents = 0;
 void CountIdle(const fw::Event& e) {

@@ -99,8 +99,10 @@ bool Window::Load(HWND owner) {
   for (const MenuItemDef& item : def_.menu)
     if (item.handler) bindings_[{item.id, 0}] = item.handler;
 
+  creating_ = true;
   HWND hwnd = CreateWindowExA(exStyle, kClassName, title_.c_str(), style, def_.x, def_.y, def_.w, def_.h, owner,
                               nullptr, GetModuleHandleA(nullptr), this);
+  creating_ = false;
   if (!hwnd) return false;
   AddWindow(this);
   if (def_.alpha < 255) SetWindowAlpha(hwnd_, def_.alpha);
@@ -647,6 +649,13 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY: {
       Cleanup();
       LRESULT r = DefWindowProcA(hwnd, message, wParam, lParam);
+      if (creating_) {
+        // The system gave up the window inside CreateWindowExA: Load reports the failure and its
+        // caller frees this object, so it must not go twice.
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        hwnd_ = nullptr;
+        return r;
+      }
       delete this;
       WindowGone();
       return r;

@@ -105,6 +105,7 @@ class Window {
   RECT normalRect_ = {};         // the place before maximising
   bool dragAnywhere_ = false;
   bool loading_ = true;
+  bool creating_ = false;        // inside CreateWindowExA: a failed creation is freed by Load's caller
   bool firstActivated_ = false;
   bool placingOwned_ = false;    // KeepOwnedAbove is at work
   int ownedChecksLeft_ = 0;      // checks of the owned windows' order still due after an activation
