@@ -6,19 +6,6 @@ namespace engine {
 
 namespace {
 
-void DrawPicture(HDC dc, const Picture& p, int x, int y, int w, int h) {
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = p.width;
-  bi.bmiHeader.biHeight = -p.height;  // top row first
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  SetStretchBltMode(dc, (w < p.width || h < p.height) ? HALFTONE : COLORONCOLOR);
-  SetBrushOrgEx(dc, 0, 0, nullptr);
-  StretchDIBits(dc, x, y, w, h, 0, 0, p.width, p.height, p.pixels.data(), &bi, DIB_RGB_COLORS, SRCCOPY);
-}
-
 const COLORREF kOsdColour = RGB(255, 255, 255);
 const COLORREF kOutlineColour = RGB(0, 0, 0);
 
@@ -47,7 +34,76 @@ Picture PictureFromBitmap(HBITMAP bitmap) {
   return p;
 }
 
+void EnginePainter::DrawPicture(HDC dc, const Picture& p, int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  if (w == p.width && h == p.height) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = p.width;
+    bi.bmiHeader.biHeight = -p.height;  // top row first
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, x, y, w, h, 0, 0, 0, h, p.pixels.data(), &bi, DIB_RGB_COLORS);
+    return;
+  }
+  if (!EnsureScaled(dc, w, h)) return;
+  scaler_.Scale(p.pixels.data(), p.width, p.height, p.width, scaledBits_, w, h, w);
+  GdiFlush();
+  BitBlt(dc, x, y, w, h, scaledDc_, 0, 0, SRCCOPY);
+}
+
+bool EnginePainter::EnsureScaled(HDC target, int width, int height) {
+  if (scaledDc_ && width == scaledWidth_ && height == scaledHeight_) return true;
+  if (scaledDc_) {
+    SelectObject(scaledDc_, scaledOld_);
+    DeleteDC(scaledDc_);
+    DeleteObject(scaledBitmap_);
+    scaledDc_ = nullptr;
+    scaledBitmap_ = nullptr;
+  }
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  scaledBitmap_ = CreateDIBSection(target, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!scaledBitmap_) return false;
+  scaledDc_ = CreateCompatibleDC(target);
+  scaledOld_ = SelectObject(scaledDc_, scaledBitmap_);
+  scaledBits_ = static_cast<std::uint32_t*>(bits);
+  scaledWidth_ = width;
+  scaledHeight_ = height;
+  return true;
+}
+
+bool EnginePainter::PaintPictureOnly(HDC target, int width, int height, const PaintScene& scene) {
+  const bool text = scene.osd.enabled && !scene.osdText.empty();
+  if (!lastWasPlainVideo_ || text || !scene.video || scene.video->empty() || width != lastWidth_ ||
+      height != lastHeight_ || scene.video->width != lastPictureWidth_ || scene.video->height != lastPictureHeight_)
+    return false;
+  PlaceRect r = PlacePicture(scene.video->width, scene.video->height, scene.aspect, width, height);
+  if (r.left != placed_.left || r.top != placed_.top || r.width != placed_.width || r.height != placed_.height)
+    return false;
+  DrawPicture(target, *scene.video, r.left, r.top, r.width, r.height);
+  return true;
+}
+
+bool EnginePainter::PicturePlace(RECT* place) const {
+  if (!lastWasPlainVideo_) return false;
+  *place = {placed_.left, placed_.top, placed_.left + placed_.width, placed_.top + placed_.height};
+  return true;
+}
+
 EnginePainter::~EnginePainter() {
+  if (scaledDc_) {
+    SelectObject(scaledDc_, scaledOld_);
+    DeleteDC(scaledDc_);
+  }
+  if (scaledBitmap_) DeleteObject(scaledBitmap_);
   if (buffer_) {
     SelectObject(buffer_, bufferOld_);
     DeleteDC(buffer_);
@@ -136,6 +192,12 @@ void EnginePainter::Paint(HDC target, int width, int height, const PaintScene& s
       if (band.right > band.left && band.bottom > band.top) FillRect(dc, &band, black);
   }
   if (picture) DrawPicture(dc, *picture, r.left, r.top, r.width, r.height);
+  lastWasPlainVideo_ = picture && picture == scene.video && !text;
+  lastWidth_ = width;
+  lastHeight_ = height;
+  lastPictureWidth_ = picture ? picture->width : 0;
+  lastPictureHeight_ = picture ? picture->height : 0;
+  placed_ = r;
   if (text) {
     DrawOsd(width, height, scene.osd, scene.osdText);
     BitBlt(target, 0, 0, width, height, buffer_, 0, 0, SRCCOPY);

@@ -1,5 +1,7 @@
 // Paints the engine's window: the current picture (or the logo while idle)
-// on black, and the on-screen text over it, through an off-screen buffer.
+// on black, and the on-screen text over it through an off-screen buffer.
+// A picture of another size than its place is scaled by PictureScaler into a
+// DIB section kept for that size, and then copied as it is.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +10,7 @@
 
 #include "engine_settings.h"
 #include "picture.h"
+#include "picture_scaler.h"
 
 namespace engine {
 
@@ -31,8 +34,17 @@ class EnginePainter {
 
   void Paint(HDC target, int width, int height, const PaintScene& scene);
 
+  // Paints the video picture alone where the last Paint put it: a new frame
+  // in a window whose layout and bands have not changed. False (nothing
+  // painted) when anything else would change too; Paint is needed then.
+  bool PaintPictureOnly(HDC target, int width, int height, const PaintScene& scene);
+  // Where the last Paint put a plain video picture (no text over it); false when it did not.
+  bool PicturePlace(RECT* place) const;
+
  private:
   void EnsureBuffer(HDC target, int width, int height);
+  void DrawPicture(HDC dc, const Picture& p, int x, int y, int w, int h);
+  bool EnsureScaled(HDC target, int width, int height);
   HFONT FontFor(int height);
   void DrawOsd(int width, int height, const OsdStyle& style, const std::wstring& text);
 
@@ -42,6 +54,19 @@ class EnginePainter {
   int bufferWidth_ = 0, bufferHeight_ = 0;
   HFONT font_ = nullptr;
   int fontHeight_ = 0;
+
+  PictureScaler scaler_;
+  HDC scaledDc_ = nullptr;  // a DIB section of the last scaled size
+  HBITMAP scaledBitmap_ = nullptr;
+  HGDIOBJ scaledOld_ = nullptr;
+  std::uint32_t* scaledBits_ = nullptr;
+  int scaledWidth_ = 0, scaledHeight_ = 0;
+
+  // What the last Paint drew: a video picture at `placed` in a window of this size, no text.
+  bool lastWasPlainVideo_ = false;
+  int lastWidth_ = 0, lastHeight_ = 0;
+  int lastPictureWidth_ = 0, lastPictureHeight_ = 0;
+  PlaceRect placed_;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ void FrameExchange::BeginSession(std::uint64_t session) {
     haveFrame_ = false;
     raw_.reset();
     shown_.reset();
+    spareRaw_.reset();
+    spareShown_.reset();
     crop_ = CropRect();
   }
   std::lock_guard<std::mutex> trim(trimMutex_);
@@ -26,36 +28,60 @@ void FrameExchange::SetOptions(const PictureOptions& options) {
   ++optionsVersion_;
 }
 
-std::shared_ptr<const Picture> FrameExchange::MakeShown(const std::shared_ptr<const Picture>& raw,
-                                                        const PictureOptions& options, const CropRect& crop) {
-  bool whole = crop == CropRect{0, 0, raw->width, raw->height};
-  if (whole && options.quarterTurns == 0 && !options.mirror && !options.flipVertical && !options.ChangesColours())
-    return raw;
-  return std::make_shared<const Picture>(ProcessPicture(*raw, options, crop));
+bool FrameExchange::LeavesAsIs(const Picture& raw, const PictureOptions& options, const CropRect& crop) {
+  return crop == CropRect{0, 0, raw.width, raw.height} && options.quarterTurns == 0 && !options.mirror &&
+         !options.flipVertical && !options.ChangesColours();
+}
+
+std::shared_ptr<Picture> FrameExchange::MakeShown(const std::shared_ptr<Picture>& raw, const PictureOptions& options,
+                                                  const CropRect& crop) {
+  if (LeavesAsIs(*raw, options, crop)) return raw;
+  auto shown = std::make_shared<Picture>();
+  ProcessPictureInto(*raw, options, crop, shown.get());
+  return shown;
+}
+
+std::shared_ptr<Picture> FrameExchange::Reuse(std::shared_ptr<Picture>* spare) {
+  std::shared_ptr<Picture> p;
+  p.swap(*spare);
+  if (!p || p.use_count() != 1) p = std::make_shared<Picture>();
+  return p;
 }
 
 void FrameExchange::Deliver(std::uint64_t session, const std::uint8_t* bits, int width, int height, int stride,
                             bool bottomUp) {
   PictureOptions options;
   std::uint32_t version;
+  std::shared_ptr<Picture> raw, shown;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (session == 0 || session != session_) return;
     options = options_;
     version = optionsVersion_;
+    raw = Reuse(&spareRaw_);
   }
-  auto raw = std::make_shared<const Picture>(PictureFromDib(bits, width, height, stride, bottomUp));
-  if (raw->empty()) return;
+  if (!CopyDibInto(raw.get(), bits, width, height, stride, bottomUp)) return;
   CropRect crop{0, 0, raw->width, raw->height};
   if (options.trimBorders) {
     std::lock_guard<std::mutex> trim(trimMutex_);
     crop = trimmer_.Next(*raw);
   }
-  std::shared_ptr<const Picture> shown = MakeShown(raw, options, crop);
+  if (LeavesAsIs(*raw, options, crop)) {
+    shown = raw;
+  } else {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      shown = Reuse(&spareShown_);
+    }
+    ProcessPictureInto(*raw, options, crop, shown.get());
+  }
   bool post = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (session != session_) return;
+    // The replaced frame's memory serves the next one.
+    if (shown_ && shown_ != raw_) spareShown_ = std::move(shown_);
+    spareRaw_ = std::move(raw_);
     raw_ = std::move(raw);
     crop_ = crop;
     shown_ = std::move(shown);

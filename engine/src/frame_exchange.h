@@ -1,6 +1,9 @@
 // Hands decoded frames from the streaming thread to the window that paints
 // them: the newest frame as decoded, and as shown (cropped, turned, flipped,
-// recoloured with the options of the moment).
+// recoloured with the options of the moment). A frame that arrives before the
+// last one was painted replaces it (late frames are dropped, never queued), and
+// the pictures' memory goes round between the two threads: a steady stream of
+// frames allocates nothing.
 #pragma once
 
 #include <windows.h>
@@ -45,8 +48,11 @@ class FrameExchange {
  private:
   void RefreshShown();
   // The frame as shown: `raw` itself when the options and the crop leave it as it is.
-  static std::shared_ptr<const Picture> MakeShown(const std::shared_ptr<const Picture>& raw,
-                                                  const PictureOptions& options, const CropRect& crop);
+  static std::shared_ptr<Picture> MakeShown(const std::shared_ptr<Picture>& raw, const PictureOptions& options,
+                                            const CropRect& crop);
+  static bool LeavesAsIs(const Picture& raw, const PictureOptions& options, const CropRect& crop);
+  // A picture to fill: the spare one when nobody else holds it. Called with mutex_ held.
+  static std::shared_ptr<Picture> Reuse(std::shared_ptr<Picture>* spare);
 
   HWND window_;
   UINT frameMessage_;
@@ -54,12 +60,13 @@ class FrameExchange {
   std::uint64_t session_ = 0;
   PictureOptions options_;
   std::uint32_t optionsVersion_ = 0;
-  std::shared_ptr<const Picture> raw_;
+  std::shared_ptr<Picture> raw_;
   CropRect crop_;
-  std::shared_ptr<const Picture> shown_;  // the raw frame itself when nothing changes it
+  std::shared_ptr<Picture> shown_;  // the raw frame itself when nothing changes it
   std::uint32_t shownVersion_ = 0;
   bool haveFrame_ = false;
   bool noticePosted_ = false;
+  std::shared_ptr<Picture> spareRaw_, spareShown_;  // the memory of frames replaced
 
   std::mutex trimMutex_;  // the streaming thread's border finder
   BorderTrimmer trimmer_;

@@ -160,7 +160,13 @@ class MediaEngine : public IMediaEngine {
       case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window_, &ps);
-        PaintInto(dc);
+        RECT place;
+        // Only a new frame waits: the picture alone, where the bands stay as painted.
+        const bool pictureOnly = frameOnly_ && painter_.PicturePlace(&place) && ps.rcPaint.left >= place.left &&
+                                 ps.rcPaint.top >= place.top && ps.rcPaint.right <= place.right &&
+                                 ps.rcPaint.bottom <= place.bottom;
+        frameOnly_ = false;
+        if (!pictureOnly || !PaintFrameOnly(dc)) PaintInto(dc);
         EndPaint(window_, &ps);
         return 0;
       }
@@ -171,10 +177,7 @@ class MediaEngine : public IMediaEngine {
         return 0;
       case kMsgFrame:
         frames_->TakeFrameNotice();
-        if (Active()) {
-          InvalidateRect(window_, nullptr, FALSE);
-          UpdateWindow(window_);
-        }
+        if (Active()) PaintNewFrame();
         return 0;
       case kMsgSession:
         OnSessionNotice(static_cast<std::uint64_t>(wParam), static_cast<int>(lParam));
@@ -243,6 +246,35 @@ class MediaEngine : public IMediaEngine {
     UpdateWindow(window_);
   }
 
+  // A new frame: only the picture's place is painted again, through the window's
+  // own paint (painting through GetDC outside it upsets the window order under wine).
+  void PaintNewFrame() {
+    RECT place;
+    if (painter_.PicturePlace(&place)) {
+      InvalidateRect(window_, &place, FALSE);
+      frameOnly_ = true;
+    } else {
+      InvalidateRect(window_, nullptr, FALSE);
+    }
+    UpdateWindow(window_);
+  }
+
+  bool PaintFrameOnly(HDC dc) {
+    if (!Active()) return false;
+    RECT rc;
+    GetClientRect(window_, &rc);
+    PaintScene scene;
+    scene.aspect = settings_.Aspect();
+    scene.osd = settings_.Osd();
+    if (scene.osd.enabled) scene.osdText = WideFromCp936(settings_.OsdText());
+    bool done = false;
+    frames_->WithShownPicture([&](const Picture& picture) {
+      scene.video = &picture;
+      done = painter_.PaintPictureOnly(dc, rc.right, rc.bottom, scene);
+    });
+    return done;
+  }
+
   void PaintInto(HDC dc) {
     RECT rc;
     GetClientRect(window_, &rc);
@@ -277,6 +309,7 @@ class MediaEngine : public IMediaEngine {
   EventHandler handler_;
   std::vector<std::pair<int, std::vector<long>>> events_;
   int reportedState_ = kStateIdle;
+  bool frameOnly_ = false;  // the pending paint is a new frame's alone
 };
 
 namespace {

@@ -6,18 +6,28 @@
 
 namespace engine {
 
-Picture PictureFromDib(const std::uint8_t* bits, int width, int height, int stride, bool bottomUp) {
-  Picture p;
-  if (!bits || width <= 0 || height <= 0 || stride < width * 4) return p;
-  p.width = width;
-  p.height = height;
-  p.pixels.resize(static_cast<size_t>(width) * height);
+bool CopyDibInto(Picture* out, const std::uint8_t* bits, int width, int height, int stride, bool bottomUp) {
+  if (!bits || width <= 0 || height <= 0 || stride < width * 4) {
+    *out = Picture();
+    return false;
+  }
+  out->width = width;
+  out->height = height;
+  out->pixels.resize(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = bits + static_cast<size_t>(bottomUp ? height - 1 - y : y) * stride;
-    std::uint32_t* out = &p.pixels[static_cast<size_t>(y) * width];
-    std::memcpy(out, row, static_cast<size_t>(width) * 4);
-    for (int x = 0; x < width; ++x) out[x] &= 0x00FFFFFF;
+    std::memcpy(&out->pixels[static_cast<size_t>(y) * width], row, static_cast<size_t>(width) * 4);
   }
+  // The fourth byte is no alpha: keep it 0 throughout, in one pass the compiler can widen.
+  std::uint32_t* px = out->pixels.data();
+  const size_t count = out->pixels.size();
+  for (size_t i = 0; i < count; ++i) px[i] &= 0x00FFFFFF;
+  return true;
+}
+
+Picture PictureFromDib(const std::uint8_t* bits, int width, int height, int stride, bool bottomUp) {
+  Picture p;
+  CopyDibInto(&p, bits, width, height, stride, bottomUp);
   return p;
 }
 
@@ -132,8 +142,17 @@ void ApplyColours(Picture& p, const PictureOptions& o) {
 
 }  // namespace
 
-Picture ProcessPicture(const Picture& src, const PictureOptions& o, const CropRect& cropIn) {
-  if (src.empty()) return Picture();
+Picture ProcessPicture(const Picture& src, const PictureOptions& o, const CropRect& crop) {
+  Picture out;
+  ProcessPictureInto(src, o, crop, &out);
+  return out;
+}
+
+void ProcessPictureInto(const Picture& src, const PictureOptions& o, const CropRect& cropIn, Picture* target) {
+  if (src.empty()) {
+    *target = Picture();
+    return;
+  }
   CropRect crop = cropIn;
   crop.left = std::clamp(crop.left, 0, src.width);
   crop.top = std::clamp(crop.top, 0, src.height);
@@ -142,7 +161,7 @@ Picture ProcessPicture(const Picture& src, const PictureOptions& o, const CropRe
   if (crop.width() <= 0 || crop.height() <= 0) crop = CropRect{0, 0, src.width, src.height};
   const int cw = crop.width(), ch = crop.height();
   const int turns = ((o.quarterTurns % 4) + 4) % 4;
-  Picture out;
+  Picture& out = *target;
   out.width = (turns % 2) ? ch : cw;
   out.height = (turns % 2) ? cw : ch;
   out.pixels.resize(static_cast<size_t>(out.width) * out.height);
@@ -176,7 +195,6 @@ Picture ProcessPicture(const Picture& src, const PictureOptions& o, const CropRe
     }
   }
   if (o.ChangesColours()) ApplyColours(out, o);
-  return out;
 }
 
 }  // namespace engine

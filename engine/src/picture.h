@@ -50,6 +50,9 @@ struct PictureOptions {
 
 // Copies a 32-bit DIB frame (stride in bytes; bottomUp as DIBs with a positive height are).
 Picture PictureFromDib(const std::uint8_t* bits, int width, int height, int stride, bool bottomUp);
+// The same into *out, whose pixel memory is reused when it has room; false (and *out empty)
+// for a frame that cannot be read.
+bool CopyDibInto(Picture* out, const std::uint8_t* bits, int width, int height, int stride, bool bottomUp);
 
 // The rows and columns along the edges that are black (allowing for codec noise).
 // Never cuts more than 40% from one side; a picture that is dark all over keeps everything.
@@ -57,6 +60,8 @@ CropRect DetectBlackBorders(const Picture& picture);
 
 // Crop, then turn, then flips, then the colour sliders.
 Picture ProcessPicture(const Picture& source, const PictureOptions& options, const CropRect& crop);
+// The same into *out (not `source`), reusing its pixel memory.
+void ProcessPictureInto(const Picture& source, const PictureOptions& options, const CropRect& crop, Picture* out);
 
 // The crop used for a stream of frames: a new border only replaces the last one
 // after it has been seen on a few frames in a row, so dark scenes do not make the
