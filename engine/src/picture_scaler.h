@@ -2,6 +2,7 @@
 // system's stretch (whose smooth mode is far too slow for video under wine).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,7 @@ class PictureScaler {
 
  private:
   void Prepare(int srcWidth, int dstWidth);
+  void ScaleRow(const std::uint32_t* src, std::uint32_t* out, int dstWidth) const;
 
   struct Column {
     int left;             // the source column on the left of the sample point
@@ -24,6 +26,7 @@ class PictureScaler {
   };
   std::vector<Column> columns_;
   int columnsFor_[2] = {0, 0};  // the source and target widths columns_ was made for
+  std::vector<std::uint32_t> rows_[2];  // source rows scaled across, target width
 };
 
 }  // namespace engine

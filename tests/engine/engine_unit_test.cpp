@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio_control.h"
+#include "picture_scaler.h"
 #include "engine/media_engine.h"
 #include "engine_settings.h"
 #include "media_address.h"
@@ -474,6 +475,44 @@ TEST(ByNumber, UnknownNumbersAndMissingArgumentsCallNothing) {
   EXPECT_EQ(0, EngineValue("abc").AsInteger());
   EXPECT_EQ(-90, EngineValue("-90").AsInteger());
   EXPECT_EQ("42", EngineValue(42).AsText());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Scaler, ScalesSmoothlyAndKeepsFlatColoursAndSameSizes) {
+  engine::PictureScaler scaler;
+  // The same size: the pixels as they are.
+  const std::vector<std::uint32_t> four = {0x00102030, 0x00405060, 0x00708090, 0x00A0B0C0};
+  std::vector<std::uint32_t> out(4);
+  scaler.Scale(four.data(), 2, 2, 2, out.data(), 2, 2, 2);
+  EXPECT_EQ(four, out);
+  // A flat colour stays flat at any size, also in a target wider than its rows.
+  const std::vector<std::uint32_t> flat(6 * 4, 0x00C08040);
+  std::vector<std::uint32_t> big(13 * 7 + 3, 0);
+  scaler.Scale(flat.data(), 6, 4, 6, big.data(), 13, 7, 13);
+  for (int i = 0; i < 13 * 7; ++i) ASSERT_EQ(0x00C08040u, big[i]) << i;
+  EXPECT_EQ(0u, big[13 * 7]) << "nothing written past the target";
+  // Black to white across doubles into a ramp: ends kept, the middle between them.
+  const std::vector<std::uint32_t> edge = {0x00000000, 0x00FFFFFF};
+  std::vector<std::uint32_t> ramp(4);
+  scaler.Scale(edge.data(), 2, 1, 2, ramp.data(), 4, 1, 4);
+  EXPECT_EQ(0x00000000u, ramp[0]);
+  EXPECT_EQ(0x00FFFFFFu, ramp[3]);
+  for (int i = 1; i < 3; ++i) {
+    const unsigned v = ramp[i] & 0xFF;
+    EXPECT_GT(v, 30u);
+    EXPECT_LT(v, 225u);
+    EXPECT_EQ(v * 0x010101u, ramp[i]) << "all channels alike";
+  }
+  EXPECT_LT(ramp[1] & 0xFF, ramp[2] & 0xFF);
+  // Halving a 2x2 checker gives its mean.
+  const std::vector<std::uint32_t> checker = {0x00FF0000, 0x0000FF00, 0x0000FF00, 0x00FF0000};
+  std::vector<std::uint32_t> one(1);
+  scaler.Scale(checker.data(), 2, 2, 2, one.data(), 1, 1, 1);
+  EXPECT_NEAR(127, static_cast<int>((one[0] >> 16) & 0xFF), 2);
+  EXPECT_NEAR(127, static_cast<int>((one[0] >> 8) & 0xFF), 2);
 }
 
 }  // namespace
