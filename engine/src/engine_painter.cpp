@@ -47,6 +47,19 @@ void EnginePainter::DrawPicture(HDC dc, const Picture& p, int x, int y, int w, i
     SetDIBitsToDevice(dc, x, y, w, h, 0, 0, 0, h, p.pixels.data(), &bi, DIB_RGB_COLORS);
     return;
   }
+  if (w >= p.width && h >= p.height) {
+    // Enlarging: the system's plain stretch is fast and looks as good as any at these sizes.
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = p.width;
+    bi.bmiHeader.biHeight = -p.height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, x, y, w, h, 0, 0, p.width, p.height, p.pixels.data(), &bi, DIB_RGB_COLORS, SRCCOPY);
+    return;
+  }
   if (!EnsureScaled(dc, w, h)) return;
   scaler_.Scale(p.pixels.data(), p.width, p.height, p.width, scaledBits_, w, h, w);
   GdiFlush();

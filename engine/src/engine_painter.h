@@ -1,7 +1,9 @@
 // Paints the engine's window: the current picture (or the logo while idle)
 // on black, and the on-screen text over it through an off-screen buffer.
-// A picture of another size than its place is scaled by PictureScaler into a
-// DIB section kept for that size, and then copied as it is.
+// A picture larger than its place is scaled down by PictureScaler into a DIB
+// section kept for that size, and then copied as it is (the system's smooth
+// stretch is far too slow for video under wine); a smaller one is enlarged by
+// the system's plain stretch.
 #pragma once
 
 #include <windows.h>
