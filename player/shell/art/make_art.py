@@ -1063,7 +1063,9 @@ ALIASES = [
 def write_rc_and_header():
     rc = ["// Pictures of the player, written by make_art.py beside them. Do not edit by hand.",
           "", "// The names are those of player_art.h.", "",
-          'ART_WINDOW_ICON ICON "window_icon.ico"', ""]
+          'ART_WINDOW_ICON ICON "window_icon.ico"',
+          "// The icon the skin draws in skinned captions (the skin looks for icon resource 129).",
+          '129 ICON "window_icon.ico"', ""]
     hd = ["// Resource names of the player's pictures (RCDATA resources of player_art.rc; the",
           "// window icon is also an ICON resource under the same name). Written by make_art.py.",
           "#pragma once", ""]

@@ -218,5 +218,8 @@ void DrawCaptionText(drawing::Graphics& graphics, const std::string& text, const
                      int fontStyle = 0, float fontSize = 13, int alignment = 0, int lineAlignment = 0);
 // Trims the process's working set on a short thread of its own (on deactivation).
 void FlushWorkingSet();
+// Gives the window a rounded region over its client area (removing the old one first, which makes
+// the system send WM_WINDOWPOSCHANGED).
+void SetRoundWindowRegion(HWND window);
 
 }  // namespace skin
