@@ -58,6 +58,9 @@ std::vector<ULONG_PTR>& RunningTokens() {
   return *tokens;
 }
 
+int g_startsMade = 0;
+int g_shutdownsMade = 0;
+
 HICON LoadWindowIcon() {
   HMODULE module = GetModuleHandleA(nullptr);
   HICON icon = LoadIconA(module, MAKEINTRESOURCEA(kWindowIconResource));
@@ -73,6 +76,7 @@ ULONG_PTR StartGdiplus(uint32_t version) {
   Guard guard;
   drawing::flat::GdiplusStartupInput input{version, nullptr, FALSE, FALSE};
   ULONG_PTR token = 0;
+  ++g_startsMade;
   if (drawing::flat::GdiplusStartup(&token, &input, nullptr) != drawing::Ok) token = 0;
   if (token) RunningTokens().push_back(token);
   GdiplusToken = token;
@@ -87,6 +91,7 @@ void StopGdiplus(ULONG_PTR token) {
   if (it == running.end()) return;  // already shut down
   running.erase(it);
   if (GdiplusToken == token) GdiplusToken = 0;
+  ++g_shutdownsMade;
   drawing::flat::GdiplusShutdown(token);
 }
 
@@ -103,6 +108,16 @@ void StopGdiplus() {
 bool GdiplusRunning() {
   Guard guard;
   return !RunningTokens().empty();
+}
+
+int GdiplusStartsMade() {
+  Guard guard;
+  return g_startsMade;
+}
+
+int GdiplusShutdownsMade() {
+  Guard guard;
+  return g_shutdownsMade;
 }
 
 int InitSkinModule() {

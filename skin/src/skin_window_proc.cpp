@@ -124,6 +124,9 @@ LRESULT SkinWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       if (code == kTreeViewExpanding || code == kTreeViewExpanded) InvalidateRect(header.hwndFrom, nullptr, TRUE);
       break;
     }
+    case WM_DESTROY:
+      ReleaseSeeThroughObjects(*record);
+      break;
     case WM_NCDESTROY:
       RemoveWindowRecord(window);
       KillTimer(window, FadeTimerId(window));

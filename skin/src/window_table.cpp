@@ -164,8 +164,9 @@ int AppendWindowRecord(std::unique_ptr<WindowRecord> record) {
   return position;
 }
 
-void ReleaseRecordResources(WindowRecord& record) {
-  // The see-through brushes and bitmaps of every family that hands them out.
+void ReleaseSeeThroughObjects(WindowRecord& record) {
+  // Every family whose controls get control-colour answers, and the window's own direct children
+  // (the window procedure answers for those whether or not a family took them).
   DeleteSeeThroughObjects(record.EditBoxes);
   DeleteSeeThroughObjects(record.Statics);
   DeleteSeeThroughObjects(record.ComboBoxes);
@@ -173,6 +174,16 @@ void ReleaseRecordResources(WindowRecord& record) {
   DeleteSeeThroughObjects(record.Buttons);
   DeleteSeeThroughObjects(record.Panels);
   DeleteSeeThroughObjects(record.ColorKeyControls);
+  if (!record.Window || !IsWindow(record.Window)) return;
+  for (HWND child = FindWindowExA(record.Window, nullptr, nullptr, nullptr); child;
+       child = FindWindowExA(record.Window, child, nullptr, nullptr)) {
+    DeletePropertyObject(child, prop::Kj_wtjb);
+    DeletePropertyObject(child, prop::Kj_dxjb);
+  }
+}
+
+void ReleaseRecordResources(WindowRecord& record) {
+  ReleaseSeeThroughObjects(record);
   if (record.WindowDC) {
     HWND window = record.Window;
     HGDIOBJ first = window ? GetPropA(window, prop::Ck_Ycjdx) : nullptr;

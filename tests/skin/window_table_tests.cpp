@@ -9,16 +9,27 @@
 #include <thread>
 #include <vector>
 
+#include "skin/skin_window.h"
 #include "skin/window_properties.h"
 #include "skin/window_table.h"
 #include "skin_test_env.h"
 
 namespace {
 
+skin::SkinWindow& Skin() {
+  static skin::SkinWindow* object = [] {
+    auto* s = new skin::SkinWindow();
+    s->Initialize();
+    return s;
+  }();
+  return *object;
+}
+
 using skin::GetIntProperty;
 
-// One window with a button, an edit box, a static and a colour-keyed control, its record made as
-// the attach routines make it (entries appended after the blank first one, properties set).
+// One skinned window with a button, an edit box, a static and a colour-keyed control, entered in
+// its record's family lists as the families' attach routines enter them (after the blank first
+// entry, with their properties).
 struct Dressed {
   HWND window = nullptr;
   HWND button = nullptr, edit = nullptr, label = nullptr, keyed = nullptr;
@@ -41,12 +52,12 @@ Dressed Dress(int x) {
   d.edit = skintest::MakeChild(d.window, "Edit", 5, 30, 60, 20);
   d.label = skintest::MakeChild(d.window, "Static", 5, 55, 60, 20, 0, "标签");
   d.keyed = skintest::MakeChild(d.window, "Static", 5, 80, 60, 20);
-  auto record = std::make_unique<skin::WindowRecord>();
-  record->Window = d.window;
-  skin::WindowRecord* raw = record.get();
-  const int position = skin::AppendWindowRecord(std::move(record));
-  EXPECT_GT(position, 0);
+  Skin().AttachWindow(d.window);
   skin::WindowTableLock lock;
+  skin::WindowRecord* raw = skin::RecordOfWindow(d.window);
+  EXPECT_NE(raw, nullptr);
+  if (!raw) return d;
+  const int position = skin::FindWindowRecord(d.window);
   AddEntry(raw->Buttons, d.button, position, skin::prop::Hw_FuID, skin::prop::Hw_lbID);
   AddEntry(raw->EditBoxes, d.edit, position, skin::prop::Hw_FuID, skin::prop::Hw_lbID);
   AddEntry(raw->Statics, d.label, position, skin::prop::Hw_FuID, skin::prop::Hw_lbID);
@@ -90,10 +101,7 @@ TEST_P(Removal, RenumbersEveryPositionProperty) {
   const RemovalCase& c = GetParam();
   Dressed d[3] = {Dress(20), Dress(240), Dress(460)};
   for (int i = 0; i < 3; ++i) ExpectPosition(d[i], i + 1);
-  for (int i : c.removed) {
-    skin::RemoveWindowRecord(d[i].window);
-    DestroyWindow(d[i].window);
-  }
+  for (int i : c.removed) DestroyWindow(d[i].window);  // WM_NCDESTROY removes the record
   int left = 0;
   for (int i = 0; i < 3; ++i) {
     if (c.positions[i] == 0) continue;
@@ -115,16 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTable, AnEmptiedTableGivesTheNextRecordPositionOne) {
   Dressed a = Dress(20);
-  skin::RemoveWindowRecord(a.window);
+  DestroyWindow(a.window);
   EXPECT_EQ(skin::WindowTableCount(), 0);
   Dressed b = Dress(240);
   EXPECT_EQ(skin::FindWindowRecord(b.window), 1);
-  DestroyWindow(a.window);
   DestroyWindow(b.window);
 }
 
-TEST_F(WindowTable, ASecondRecordForTheSameWindowIsRefused) {
+TEST_F(WindowTable, ASecondAttachOfTheSameWindowIsRefused) {
   Dressed a = Dress(20);
+  const LONG_PTR procedure = GetWindowLongA(a.window, GWL_WNDPROC);
+  const HANDLE previous = GetPropA(a.window, skin::prop::Hw_hProc);
+  Skin().AttachWindow(a.window);
+  EXPECT_EQ(skin::WindowTableCount(), 1);
+  EXPECT_EQ(GetWindowLongA(a.window, GWL_WNDPROC), procedure);
+  EXPECT_EQ(GetPropA(a.window, skin::prop::Hw_hProc), previous) << "subclassed twice";
   auto again = std::make_unique<skin::WindowRecord>();
   again->Window = a.window;
   EXPECT_EQ(skin::AppendWindowRecord(std::move(again)), 0);
@@ -132,22 +145,35 @@ TEST_F(WindowTable, ASecondRecordForTheSameWindowIsRefused) {
   DestroyWindow(a.window);
 }
 
-TEST_F(WindowTable, RemovalDeletesTheSeeThroughObjectsOfEveryFamily) {
-  Dressed a = Dress(20);
-  // Brushes and bitmaps as the control-colour answers leave them on an edit box and a static.
-  HBRUSH editBrush = CreateSolidBrush(RGB(1, 2, 3));
-  HBITMAP labelBitmap = CreateBitmap(4, 4, 1, 32, nullptr);
-  SetPropA(a.edit, skin::prop::Kj_dxjb, editBrush);
-  SetPropA(a.label, skin::prop::Kj_wtjb, labelBitmap);
-  skin::RemoveWindowRecord(a.window);
-  EXPECT_EQ(GetObjectType(editBrush), 0u) << "the edit box's brush was left";
-  EXPECT_EQ(GetObjectType(labelBitmap), 0u) << "the static's bitmap was left";
-  DestroyWindow(a.window);
+// Brushes and bitmaps as the control-colour answers leave them on an edit box and a static, and the
+// window's own surface: all released when the record goes, by removal or by the window's end.
+TEST_F(WindowTable, RemovalReleasesTheSurfaceAndTheSeeThroughObjectsOfEveryFamily) {
+  for (const bool destroy : {true, false}) {
+    SCOPED_TRACE(destroy ? "window destroyed" : "record removed");
+    Dressed a = Dress(20);
+    HBRUSH editBrush = CreateSolidBrush(RGB(1, 2, 3));
+    HBITMAP labelBitmap = CreateBitmap(4, 4, 1, 32, nullptr);
+    SetPropA(a.edit, skin::prop::Kj_dxjb, editBrush);
+    SetPropA(a.label, skin::prop::Kj_wtjb, labelBitmap);
+    SendMessageA(a.window, WM_PAINT, 0, 0);
+    HGDIOBJ surface = GetPropA(a.window, skin::prop::Ck_wtjbdx);
+    EXPECT_NE(surface, nullptr);
+    if (destroy) {
+      DestroyWindow(a.window);
+    } else {
+      skin::RemoveWindowRecord(a.window);
+    }
+    EXPECT_EQ(GetObjectType(editBrush), 0u) << "the edit box's brush was left";
+    EXPECT_EQ(GetObjectType(labelBitmap), 0u) << "the static's bitmap was left";
+    EXPECT_EQ(GetObjectType(surface), 0u) << "the window surface was left";
+    EXPECT_EQ(skin::WindowTableCount(), 0);
+    if (IsWindow(a.window)) DestroyWindow(a.window);
+  }
 }
 
 TEST_F(WindowTable, RemovingAWindowWithoutARecordOnlyRenumbers) {
   Dressed a = Dress(20);
-  skin::SetIntProperty(a.window, skin::prop::Hw_lbID, 7);  // spoiled
+  skin::SetIntProperty(a.button, skin::prop::Hw_FuID, 7);  // spoiled
   HWND stranger = skintest::MakeTopWindow(50, 50);
   skin::RemoveWindowRecord(stranger);
   ExpectPosition(a, 1);

@@ -54,5 +54,9 @@ void StopGdiplus(ULONG_PTR token);
 void ReleaseSkinModule();
 // True while GDI+ runs (started and not yet shut down).
 bool GdiplusRunning();
+// How many GdiplusStartup and GdiplusShutdown calls the process has made (for checks of the
+// lifetime: one start, one shut-down).
+int GdiplusStartsMade();
+int GdiplusShutdownsMade();
 
 }  // namespace skin

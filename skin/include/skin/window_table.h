@@ -185,5 +185,9 @@ void RemoveWindowRecord(HWND window);
 void FreeWindowTable();
 // Releases the GDI objects and the tooltip control that a record owns (no table access).
 void ReleaseRecordResources(WindowRecord& record);
+// Deletes the brushes and bitmaps that the control-colour answers left on the record's controls
+// (Kj_dxjb, Kj_wtjb). The skinned window procedure does it on WM_DESTROY, while the children
+// still exist: by WM_NCDESTROY the system has destroyed them with their properties.
+void ReleaseSeeThroughObjects(WindowRecord& record);
 
 }  // namespace skin
