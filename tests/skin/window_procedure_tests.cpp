@@ -21,8 +21,10 @@ namespace {
 
 // A window whose own procedure notes the system commands it gets instead of acting on them.
 std::vector<WPARAM> g_commands;
+int g_nonClientDestroys = 0;
 
 LRESULT CALLBACK CommandRecorder(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCDESTROY) ++g_nonClientDestroys;
   if (message == WM_SYSCOMMAND) {
     g_commands.push_back(wParam);
     return 0;
@@ -257,6 +259,19 @@ TEST_F(Procedure, ATreeViewExpandingRepaintsOverTheSkin) {
   Send(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
   RECT update{};
   EXPECT_TRUE(GetUpdateRect(tree, &update, FALSE));
+}
+
+// The caption's tooltip watches the window through a subclass of its own: its end must not cut
+// the window's own procedure off from the window's last message.
+TEST_F(Procedure, TheWindowsOwnProcedureGetsItsLastMessage) {
+  HWND window = MakeRecordingWindow(0);
+  skin_.AttachWindow(window);
+  HWND tip = skin::RecordOfWindow(window)->ToolTips.GetHandle();
+  ASSERT_NE(tip, nullptr);
+  g_nonClientDestroys = 0;
+  DestroyWindow(window);
+  EXPECT_EQ(g_nonClientDestroys, 1);
+  EXPECT_FALSE(IsWindow(tip)) << "the tooltip outlived its window";
 }
 
 TEST_F(Procedure, AfterItsRecordIsGoneTheWindowStillReachesItsOwnProcedure) {

@@ -1,0 +1,211 @@
+// Vantiro.exe's skinned dialog windows under real input: the torrent window and the open-URL
+// window from the open menu, the search window from the control bar's search button after its
+// notice. Each opens skinned (its table position and previous procedure as properties, a rounded
+// region, the caption icon, the title, the close glyph on the screen), is dragged by its caption
+// and is closed by its close button. The message-owner window, never shown, is skinned too.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "bar_layout.h"
+#include "gui_driver.h"
+#include "test_support.h"
+#include "windows/window_ids.h"
+
+namespace {
+
+using namespace player;
+
+constexpr DWORD kStartTimeoutMs = 20000;
+constexpr DWORD kWaitMs = 8000;
+
+class SkinnedDialogs : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new std::string(testsupport::MakeTempFolder("skinned_dialogs"));
+    const std::string exe = *folder_ + "\\Vantiro.exe";
+    ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
+    program_ = new guidriver::Program();
+    ASSERT_TRUE(program_->Start(exe, "", *folder_));
+    ASSERT_NE(program_->WaitForWindow("Vantiro", kStartTimeoutMs), nullptr);
+    ASSERT_TRUE(guidriver::WaitFor([] { return Control(kOpenMenuTorrentButton) != nullptr; }, kStartTimeoutMs));
+    ASSERT_TRUE(guidriver::WaitFor([] { return Control(kSearchKeywordBox) != nullptr; }, kStartTimeoutMs));
+  }
+  static void TearDownTestSuite() {
+    delete program_;
+    program_ = nullptr;
+    testsupport::RemoveFolderTree(*folder_);
+    delete folder_;
+  }
+
+  // A control of any of the player's windows, and the top-level window holding it.
+  static HWND Control(DWORD id) {
+    for (HWND window : program_->TopWindows())
+      if (HWND control = guidriver::FindChildById(window, id)) return control;
+    return nullptr;
+  }
+  static HWND WindowOf(DWORD controlId) {
+    HWND control = Control(controlId);
+    return control ? GetAncestor(control, GA_ROOT) : nullptr;
+  }
+
+  static void ClickControl(DWORD id) {
+    HWND control = Control(id);
+    ASSERT_NE(control, nullptr) << std::hex << id;
+    guidriver::BringToFront(GetAncestor(control, GA_ROOT));
+    guidriver::Click(control);
+  }
+
+  // Opens the search window as a user does: the control bar's search button, then OK on the notice.
+  static void OpenSearchWindow() {
+    HWND surface = Control(kControlBarButtonSurface);
+    ASSERT_NE(surface, nullptr);
+    RECT bar{};
+    GetClientRect(GetAncestor(surface, GA_ROOT), &bar);
+    const ControlBarLayout layout = LayoutControlBar(bar.right);
+    guidriver::BringToFront(GetAncestor(surface, GA_ROOT));
+    guidriver::Click(surface, layout.searchButtonLeft + 29, 13 + 13);
+    HWND notice = guidriver::WaitForMessageBox(program_->pid(), kWaitMs);
+    ASSERT_NE(notice, nullptr) << "no notice";
+    EXPECT_EQ(guidriver::ReadText(notice), "声明");
+    ASSERT_TRUE(guidriver::AnswerMessageBox(notice, IDOK));
+  }
+
+  static guidriver::Program* program_;
+  static std::string* folder_;
+};
+
+guidriver::Program* SkinnedDialogs::program_ = nullptr;
+std::string* SkinnedDialogs::folder_ = nullptr;
+
+// Pixels of the window's client area on the screen, as (x, y) in client coordinates.
+COLORREF ClientPixel(HWND window, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(window, &p);
+  return guidriver::ScreenPixel(p.x, p.y);
+}
+
+int CountPixels(HWND window, const RECT& area, const std::function<bool(COLORREF)>& test) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (test(ClientPixel(window, x, y))) ++count;
+  return count;
+}
+
+bool Light(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200; }
+bool Blue(COLORREF c) { return GetBValue(c) > GetRValue(c) + 60; }
+
+// Presses at `from` (screen), moves to `to` in steps, each waited for until the pointer is there,
+// and releases: the points stay fixed on the screen while the window follows them.
+void DragOnScreen(POINT from, POINT to) {
+  const auto moveTo = [](POINT p) {
+    SetCursorPos(p.x, p.y);
+    guidriver::WaitFor(
+        [&] {
+          POINT now{};
+          return GetCursorPos(&now) && now.x == p.x && now.y == p.y;
+        },
+        kWaitMs);
+    guidriver::Settle(20);
+  };
+  moveTo(from);
+  guidriver::MouseButton(true);
+  guidriver::Settle(50);
+  const int steps = 6;
+  for (int i = 1; i <= steps; ++i)
+    moveTo(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+  guidriver::MouseButton(false);
+}
+
+RECT WindowRectOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+// What every skinned dialog shows, then the drag by the caption and the close by the button.
+void ExpectSkinnedDialog(HWND window, bool titled) {
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(guidriver::WaitFor([&] { return IsWindowVisible(window) != 0; }, kWaitMs)) << "not shown";
+  guidriver::BringToFront(window);
+  guidriver::Settle(300);
+  EXPECT_GT(reinterpret_cast<intptr_t>(GetPropA(window, "Hw_lbID")), 0) << "no table position";
+  EXPECT_NE(GetPropA(window, "Hw_hProc"), nullptr) << "not subclassed";
+  RECT client{};
+  GetClientRect(window, &client);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(window, region), ERROR) << "no window region";
+  EXPECT_FALSE(PtInRegion(region, 0, 0)) << "the corner is not rounded off";
+  EXPECT_TRUE(PtInRegion(region, client.right / 2, client.bottom / 2));
+  DeleteObject(region);
+  // The caption: the icon (a blue mark) at (9, 5), the title from (29, 8), the close glyph.
+  EXPECT_GT(CountPixels(window, RECT{9, 5, 26, 22}, Blue), 20) << "no caption icon";
+  if (titled) {
+    EXPECT_GT(CountPixels(window, RECT{29, 8, 120, 24}, Light), 20) << "no title";
+  }
+  const int closeX = client.right - 38;
+  EXPECT_GT(CountPixels(window, RECT{closeX, 1, closeX + 38, 19}, Light), 5) << "no close glyph";
+
+  // Dragged by the caption (its strip is 110 pixels high).
+  const RECT before = WindowRectOf(window);
+  // A point of the caption strip (110 high) that no control covers.
+  POINT grip{-1, -1};
+  for (int y = 12; y < 100 && grip.x < 0; y += 4)
+    for (int x = 40; x < client.right - 90 && grip.x < 0; x += 8)
+      if (ChildWindowFromPointEx(window, POINT{x, y}, CWP_SKIPINVISIBLE) == window) grip = POINT{x, y};
+  ASSERT_GE(grip.x, 0) << "controls cover the whole caption";
+  ClientToScreen(window, &grip);
+  DragOnScreen(grip, POINT{grip.x + 80, grip.y + 40});
+  EXPECT_TRUE(guidriver::WaitFor(
+      [&] {
+        const RECT now = WindowRectOf(window);
+        return now.left == before.left + 80 && now.top == before.top + 40;
+      },
+      kWaitMs))
+      << "the caption did not drag the window: from " << before.left << "," << before.top << " to "
+      << WindowRectOf(window).left << "," << WindowRectOf(window).top;
+
+  // Closed by the close button.
+  guidriver::BringToFront(window);
+  guidriver::Click(window, client.right - 19, 10);
+  EXPECT_TRUE(guidriver::WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kWaitMs))
+      << "the close button did not close the window";
+}
+
+TEST_F(SkinnedDialogs, TheTorrentWindowOpensSkinnedMovesAndCloses) {
+  ClickControl(kMainOpenDropDownButton);
+  ASSERT_TRUE(guidriver::WaitFor([] { return IsWindowVisible(WindowOf(kOpenMenuTorrentButton)) != 0; }, kWaitMs));
+  ClickControl(kOpenMenuTorrentButton);
+  ExpectSkinnedDialog(WindowOf(kTorrentMagnetLinkBox), false);
+}
+
+TEST_F(SkinnedDialogs, TheOpenUrlWindowOpensSkinnedMovesAndCloses) {
+  ClickControl(kMainOpenDropDownButton);
+  ASSERT_TRUE(guidriver::WaitFor([] { return IsWindowVisible(WindowOf(kOpenMenuOpenUrlButton)) != 0; }, kWaitMs));
+  ClickControl(kOpenMenuOpenUrlButton);
+  ExpectSkinnedDialog(WindowOf(kOpenUrlAddressBox), false);
+}
+
+TEST_F(SkinnedDialogs, TheSearchWindowOpensSkinnedWithItsTitleMovesAndCloses) {
+  OpenSearchWindow();
+  HWND search = WindowOf(kSearchKeywordBox);
+  ExpectSkinnedDialog(search, true);
+}
+
+TEST_F(SkinnedDialogs, TheMessageOwnerWindowIsSkinnedThoughNeverShown) {
+  HWND owner = nullptr;
+  for (HWND window : program_->TopWindows()) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    if (r.right - r.left == 2 && r.bottom - r.top == 0 && GetPropA(window, "Hw_lbID")) owner = window;
+  }
+  ASSERT_NE(owner, nullptr) << "no skinned 2 x 0 window";
+  EXPECT_NE(GetPropA(owner, "Hw_hProc"), nullptr);
+  EXPECT_FALSE(IsWindowVisible(owner));
+}
+
+}  // namespace
