@@ -118,6 +118,7 @@ int FindBackgroundPanel(int ownerIndex, HWND control, HWND stopWindow) {
 HDC CaptureBackground(HWND control, const RECT& area) {
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return nullptr;  // nothing lies behind an empty area
   HBITMAP bitmap = CreateSurfaceBitmap(width, height);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = bitmap ? SelectObject(dc, bitmap) : nullptr;

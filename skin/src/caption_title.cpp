@@ -63,6 +63,7 @@ void SkinWindow::PaintCaption(WindowRecord& record, drawing::Graphics* given, co
   GetClientRect(record.Window, &client);
   const int b = BorderWidth;
   const int width = client.right - client.left - record.ButtonBandWidth - 10 - 2 * b;
+  if (width <= 0) return;  // no room left of the caption buttons
   drawing::Graphics own;
   drawing::Graphics* graphics = given;
   if (!graphics) {

@@ -103,7 +103,9 @@ void InvalidateDirectChildren(const SkinList<Entry>& list, HWND window, BOOL era
 }  // namespace
 
 // The window region: a rounded rectangle over the client area. The region is set anew on every
-// full repaint; removing it first makes the system send WM_WINDOWPOSCHANGED (layout).
+// full repaint; removing it first and the empty SetWindowPos make the system send
+// WM_WINDOWPOSCHANGED (layout). The SetWindowPos also activates the window being painted in full,
+// which is the one being shown.
 void SetRoundWindowRegion(HWND window) {
   SetWindowRgn(window, nullptr, TRUE);
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
@@ -137,7 +139,12 @@ void SkinWindow::PaintWindow(WindowRecord& record, bool show) {
   SetRoundWindowRegion(window);
   if (!record.WindowDC) record.WindowDC = CreateCompatibleDC(nullptr);
   HBITMAP surface = CreateSurfaceBitmap(size.cx, size.cy);
-  HGDIOBJ replaced = surface ? SelectObject(record.WindowDC, surface) : nullptr;
+  if (!surface) {
+    // An empty client area (a window of no height) has nothing to render.
+    record.RepaintPending = 0;
+    return;
+  }
+  HGDIOBJ replaced = SelectObject(record.WindowDC, surface);
   if (replaced) {
     if (!GetPropA(window, prop::Ck_Ycjdx)) {
       SetPropA(window, prop::Ck_Ycjdx, replaced);  // the bitmap the DC was made with

@@ -158,6 +158,20 @@ TEST_F(Capture, AColouredGroupBoxFillsOnlyItsRoundedFrameArea) {
   skin::ReleaseMemoryDC(dc);
 }
 
+// At exit the table's DCs still held are released with their bitmaps, not dropped as a list.
+TEST_F(Capture, FreeingTheTableReleasesTheDCsStillHeld) {
+  HWND button = skintest::MakeChild(window_, "BUTTON", 40, 60, 50, 20);
+  HDC dc = skin::CaptureBackground(button, RECT{0, 0, 50, 20});
+  ASSERT_NE(dc, nullptr);
+  HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+  ASSERT_NE(GetObjectType(bitmap), 0u);
+  skin::FreeMemoryDCTable();
+  EXPECT_EQ(skin::gMemoryDCTable, nullptr);
+  EXPECT_EQ(GetObjectType(dc), 0u) << "the DC was left";
+  EXPECT_EQ(GetObjectType(bitmap), 0u) << "its bitmap was left";
+  skin::gMemoryDCTable = new skin::MemoryDCTable();  // for the fixture's own tear-down
+}
+
 TEST_F(Capture, AControlOfAWindowThatIsNotSkinnedGetsNothing) {
   HWND plain = skintest::MakeTopWindow(100, 100, 600, 50);
   HWND button = skintest::MakeChild(plain, "BUTTON", 5, 5, 40, 20);

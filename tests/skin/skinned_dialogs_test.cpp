@@ -121,10 +121,32 @@ void DragOnScreen(POINT from, POINT to) {
   guidriver::MouseButton(false);
 }
 
+// A click with a pause between press and release, as a hand makes it (a press and release that
+// come together may be split by the system's re-stacking of the windows in between).
+// The release waits until the press has activated the window: the activation re-stacks the
+// player's windows, and a release during that may go elsewhere.
+void SlowClick(HWND window, int x, int y) {
+  guidriver::MoveMouse(window, x, y);
+  guidriver::MouseButton(true);
+  guidriver::WaitFor([&] { return GetForegroundWindow() == window; }, 2000);
+  guidriver::Settle(150);
+  guidriver::MouseButton(false);
+  guidriver::Settle(30);
+}
+
 RECT WindowRectOf(HWND window) {
   RECT r{};
   GetWindowRect(window, &r);
   return r;
+}
+
+// Under wine without a window manager the X stacking, which decides where the pointer's presses
+// go and what the screen shows, can leave the main window over its own dialogs after it was
+// activated (wine's own order still has the dialog on top): the dialog is raised as the player's
+// other tests raise their bars.
+void RaiseOnScreen(HWND window) {
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  guidriver::Settle(200);
 }
 
 // What every skinned dialog shows, then the drag by the caption and the close by the button.
@@ -132,11 +154,31 @@ void ExpectSkinnedDialog(HWND window, bool titled) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(guidriver::WaitFor([&] { return IsWindowVisible(window) != 0; }, kWaitMs)) << "not shown";
   guidriver::BringToFront(window);
+  RECT client{};
+  GetClientRect(window, &client);
+  // A point of the caption strip (110 high) that no control covers; a click there makes the
+  // window active as a user's first click does.
+  POINT grip{-1, -1};
+  for (int y = 12; y < 100 && grip.x < 0; y += 4)
+    for (int x = 40; x < client.right - 90 && grip.x < 0; x += 8)
+      if (ChildWindowFromPointEx(window, POINT{x, y}, CWP_SKIPINVISIBLE) == window) grip = POINT{x, y};
+  ASSERT_GE(grip.x, 0) << "controls cover the whole caption";
+  // Owned by the main window, the dialog comes to lie above it (the framework re-stacks owned
+  // windows once the owner has been activated).
+  POINT onScreen = grip;
+  ClientToScreen(window, &onScreen);
+  EXPECT_TRUE(guidriver::WaitFor([&] { return WindowFromPoint(onScreen) == window; }, kWaitMs))
+      << "the dialog stays covered by " << WindowFromPoint(onScreen) << " \"" << guidriver::ReadText(WindowFromPoint(onScreen))
+      << "\"";
+  RaiseOnScreen(window);
+  SlowClick(window, grip.x, grip.y);
+  EXPECT_TRUE(guidriver::WaitFor([&] { return GetForegroundWindow() == window; }, kWaitMs))
+      << "a click did not activate it: the foreground is " << GetForegroundWindow() << " \""
+      << guidriver::ReadText(GetForegroundWindow()) << "\", the window " << window;
+
   guidriver::Settle(300);
   EXPECT_GT(reinterpret_cast<intptr_t>(GetPropA(window, "Hw_lbID")), 0) << "no table position";
   EXPECT_NE(GetPropA(window, "Hw_hProc"), nullptr) << "not subclassed";
-  RECT client{};
-  GetClientRect(window, &client);
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   EXPECT_NE(GetWindowRgn(window, region), ERROR) << "no window region";
   EXPECT_FALSE(PtInRegion(region, 0, 0)) << "the corner is not rounded off";
@@ -150,14 +192,8 @@ void ExpectSkinnedDialog(HWND window, bool titled) {
   const int closeX = client.right - 38;
   EXPECT_GT(CountPixels(window, RECT{closeX, 1, closeX + 38, 19}, Light), 5) << "no close glyph";
 
-  // Dragged by the caption (its strip is 110 pixels high).
+  // Dragged by the caption.
   const RECT before = WindowRectOf(window);
-  // A point of the caption strip (110 high) that no control covers.
-  POINT grip{-1, -1};
-  for (int y = 12; y < 100 && grip.x < 0; y += 4)
-    for (int x = 40; x < client.right - 90 && grip.x < 0; x += 8)
-      if (ChildWindowFromPointEx(window, POINT{x, y}, CWP_SKIPINVISIBLE) == window) grip = POINT{x, y};
-  ASSERT_GE(grip.x, 0) << "controls cover the whole caption";
   ClientToScreen(window, &grip);
   DragOnScreen(grip, POINT{grip.x + 80, grip.y + 40});
   EXPECT_TRUE(guidriver::WaitFor(
@@ -170,10 +206,14 @@ void ExpectSkinnedDialog(HWND window, bool titled) {
       << WindowRectOf(window).left << "," << WindowRectOf(window).top;
 
   // Closed by the close button.
-  guidriver::BringToFront(window);
-  guidriver::Click(window, client.right - 19, 10);
+  RaiseOnScreen(window);
+  POINT close{client.right - 19, 10};
+  ClientToScreen(window, &close);
+  HWND under = WindowFromPoint(close);
+  SlowClick(window, client.right - 19, 10);
   EXPECT_TRUE(guidriver::WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kWaitMs))
-      << "the close button did not close the window";
+      << "the close button did not close the window; under the pointer: " << under << " ("
+      << guidriver::ClassOf(under) << "), the window " << window;
 }
 
 TEST_F(SkinnedDialogs, TheTorrentWindowOpensSkinnedMovesAndCloses) {
