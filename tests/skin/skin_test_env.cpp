@@ -1,5 +1,7 @@
 #include "skin_test_env.h"
 
+#include <atomic>
+
 #include "skin/memory_dc_table.h"
 #include "skin/skin_module.h"
 #include "skin/window_table.h"
@@ -16,7 +18,12 @@ class ModuleEnvironment : public ::testing::Environment {
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ModuleEnvironment);
 
+std::atomic<int> g_sizeMoveLoops{0};
+std::atomic<int> g_leftPresses{0};
+
 LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ENTERSIZEMOVE) ++g_sizeMoveLoops;
+  if (message == WM_LBUTTONDOWN) ++g_leftPresses;
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -60,5 +67,8 @@ HWND MakeChild(HWND parent, const char* className, int x, int y, int width, int 
 }
 
 void Flush(HWND) { testsupport::PumpMessagesFor(20); }
+
+int SizeMoveLoopsEntered() { return g_sizeMoveLoops.load(); }
+int LeftPressesReceived() { return g_leftPresses.load(); }
 
 }  // namespace skintest

@@ -23,5 +23,10 @@ HWND MakeChild(HWND parent, const char* className, int x, int y, int width, int 
                const char* text = "");
 // Pumps messages until the window has none left in its queue (paints included).
 void Flush(HWND window);
+// How many system move or size loops windows made by MakeTopWindow have entered
+// (WM_ENTERSIZEMOVE), for drivers that must not move the pointer before a loop runs.
+int SizeMoveLoopsEntered();
+// How many left-button presses those windows' own procedures have received.
+int LeftPressesReceived();
 
 }  // namespace skintest

@@ -21,9 +21,10 @@ namespace {
 
 constexpr DWORD kWait = 5000;
 
-// Presses at `from` (screen), moves to `to` in steps, each step waited for until the pointer is
+// Presses at `from` (screen), waits until the system's move or size loop runs (it takes its
+// starting point from the pointer), moves to `to` in steps, each waited for until the pointer is
 // there, and releases.
-void DragOnScreen(POINT from, POINT to) {
+void DragOnScreen(POINT from, POINT to, bool loopExpected = true) {
   const auto moveTo = [](POINT p) {
     SetCursorPos(p.x, p.y);
     const DWORD start = GetTickCount();
@@ -31,7 +32,10 @@ void DragOnScreen(POINT from, POINT to) {
     while (GetCursorPos(&now) && (now.x != p.x || now.y != p.y) && GetTickCount() - start < kWait) Sleep(5);
   };
   moveTo(from);
+  const int loops = skintest::SizeMoveLoopsEntered();
   guidriver::MouseButton(true);
+  const DWORD pressed = GetTickCount();
+  while (loopExpected && skintest::SizeMoveLoopsEntered() == loops && GetTickCount() - pressed < kWait) Sleep(5);
   const int steps = 6;
   for (int i = 1; i <= steps; ++i)
     moveTo(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
@@ -112,9 +116,18 @@ TEST_F(RealInput, ACornerSizesAResizableWindow) {
 TEST_F(RealInput, AnEdgeBelowTheCaptionDoesNotSizeAFixedWindow) {
   Dress(0);
   const RECT before = WindowRectOf(window_);
-  std::thread driver([&] { DragOnScreen(Screen(397, 200), Screen(450, 230)); });
+  const int presses = skintest::LeftPressesReceived();
+  const int loops = skintest::SizeMoveLoopsEntered();
+  std::atomic<bool> finished{false};
+  std::thread driver([&] {
+    DragOnScreen(Screen(397, 200), Screen(450, 230), false);
+    finished = true;
+  });
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return finished && skintest::LeftPressesReceived() > presses; }, kWait))
+      << "the press did not reach the window";
   driver.join();
   testsupport::PumpMessagesFor(200);
+  EXPECT_EQ(skintest::SizeMoveLoopsEntered(), loops) << "a size loop ran";
   const RECT after = WindowRectOf(window_);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
   EXPECT_EQ(after.left, before.left);

@@ -299,6 +299,20 @@ TEST_F(Painting, StatusPanelsLieWhereTheirWidthsPutThem) {
   EXPECT_EQ(record.StatusPanelRects.At(3).X, 597);
 }
 
+// The message-owner window is 2 x 0: nothing to render, and nothing drawn into a DC without a
+// surface. A window too narrow for its title gets its caption without one.
+TEST_F(Painting, AWindowWithoutHeightOrRoomForItsTitleIsPaintedSafely) {
+  Dress(skin::AttachOptions(), WS_POPUP | WS_VISIBLE, 2, 0, "标题");
+  EXPECT_EQ(GetPropA(window_, skin::prop::Ck_wtjbdx), nullptr);
+  EXPECT_EQ(Record().RepaintPending, 0);
+  SendMessageA(window_, WM_SHOWWINDOW, 1, 0);
+  SetWindowTextA(window_, "新标题");
+  Dress(skin::AttachOptions(), WS_POPUP | WS_VISIBLE, 50, 40, "很长的标题");
+  EXPECT_NE(GetPropA(window_, skin::prop::Ck_wtjbdx), nullptr);
+  SetWindowTextA(window_, "另一个标题");
+  EXPECT_EQ(At(25, 20), At(25, 21)) << "a title was drawn where there is no room";
+}
+
 TEST_F(Painting, AFirstPaintRendersAndALaterOneCopiesTheSurface) {
   Dress(skin::AttachOptions());
   skin::WindowRecord& record = Record();
