@@ -1,6 +1,7 @@
 // Vantiro.exe's skinned dialog windows under real input: the torrent window and the open-URL
 // window from the open menu, the search window from the control bar's search button after its
-// notice. Each opens skinned (its table position and previous procedure as properties, a rounded
+// notice. The player runs beside the local update server; its start-up push message is answered
+// first. Each opens skinned (its table position and previous procedure as properties, a rounded
 // region, the caption icon, the title, the close glyph on the screen), is dragged by its caption
 // and is closed by its close button. The message-owner window, never shown, is skinned too.
 #include <windows.h>
@@ -13,6 +14,7 @@
 #include "bar_layout.h"
 #include "gui_driver.h"
 #include "test_support.h"
+#include "update_server_control.h"
 #include "windows/window_ids.h"
 
 namespace {
@@ -28,9 +30,11 @@ class SkinnedDialogs : public ::testing::Test {
     folder_ = new std::string(testsupport::MakeTempFolder("skinned_dialogs"));
     const std::string exe = *folder_ + "\\Vantiro.exe";
     ASSERT_TRUE(CopyFileA(testsupport::BuildPath("player/shell/Vantiro.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(updateserver::WritePlayerSettings(*folder_));
     program_ = new guidriver::Program();
     ASSERT_TRUE(program_->Start(exe, "", *folder_));
     ASSERT_NE(program_->WaitForWindow("Vantiro", kStartTimeoutMs), nullptr);
+    ASSERT_NE(updateserver::AnswerPushMessage(program_->pid()), "") << "no push message at start";
     ASSERT_TRUE(guidriver::WaitFor([] { return Control(kOpenMenuTorrentButton) != nullptr; }, kStartTimeoutMs));
     ASSERT_TRUE(guidriver::WaitFor([] { return Control(kSearchKeywordBox) != nullptr; }, kStartTimeoutMs));
   }
@@ -52,11 +56,23 @@ class SkinnedDialogs : public ::testing::Test {
     return control ? GetAncestor(control, GA_ROOT) : nullptr;
   }
 
+  // A real click on a control of the player: its window raised on the screen, a pause between
+  // press and release (the player's picture buttons need one).
+  static void ClickAt(HWND control, int x, int y) {
+    HWND window = GetAncestor(control, GA_ROOT);
+    guidriver::BringToFront(window);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    guidriver::Settle(100);
+    guidriver::MoveMouse(control, x, y);
+    guidriver::MouseButton(true);
+    guidriver::Settle(80);
+    guidriver::MouseButton(false);
+    guidriver::Settle(30);
+  }
   static void ClickControl(DWORD id) {
     HWND control = Control(id);
     ASSERT_NE(control, nullptr) << std::hex << id;
-    guidriver::BringToFront(GetAncestor(control, GA_ROOT));
-    guidriver::Click(control);
+    ClickAt(control, -1, -1);
   }
 
   // Opens the search window as a user does: the control bar's search button, then OK on the notice.
@@ -66,8 +82,7 @@ class SkinnedDialogs : public ::testing::Test {
     RECT bar{};
     GetClientRect(GetAncestor(surface, GA_ROOT), &bar);
     const ControlBarLayout layout = LayoutControlBar(bar.right);
-    guidriver::BringToFront(GetAncestor(surface, GA_ROOT));
-    guidriver::Click(surface, layout.searchButtonLeft + 29, 13 + 13);
+    ClickAt(surface, layout.searchButtonLeft + 29, 13 + 13);
     HWND notice = guidriver::WaitForMessageBox(program_->pid(), kWaitMs);
     ASSERT_NE(notice, nullptr) << "no notice";
     EXPECT_EQ(guidriver::ReadText(notice), "声明");
@@ -152,7 +167,7 @@ void RaiseOnScreen(HWND window) {
 // What every skinned dialog shows, then the drag by the caption and the close by the button.
 void ExpectSkinnedDialog(HWND window, bool titled) {
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(guidriver::WaitFor([&] { return IsWindowVisible(window) != 0; }, kWaitMs)) << "not shown";
+  ASSERT_TRUE(guidriver::WaitFor([&] { return IsWindowVisible(window) != 0; }, kWaitMs)) << "the dialog did not show";
   guidriver::BringToFront(window);
   RECT client{};
   GetClientRect(window, &client);
