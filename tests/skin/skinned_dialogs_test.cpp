@@ -165,7 +165,8 @@ void RaiseOnScreen(HWND window) {
 }
 
 // What every skinned dialog shows, then the drag by the caption and the close by the button.
-void ExpectSkinnedDialog(HWND window, bool titled) {
+// A screenshot of each dialog as it opened is left in the build folder (tests/skin/NAME.bmp).
+void ExpectSkinnedDialog(HWND window, bool titled, const char* name) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(guidriver::WaitFor([&] { return IsWindowVisible(window) != 0; }, kWaitMs)) << "the dialog did not show";
   guidriver::BringToFront(window);
@@ -206,6 +207,7 @@ void ExpectSkinnedDialog(HWND window, bool titled) {
   }
   const int closeX = client.right - 38;
   EXPECT_GT(CountPixels(window, RECT{closeX, 1, closeX + 38, 19}, Light), 5) << "no close glyph";
+  guidriver::Screenshot(testsupport::BuildPath((std::string("tests/skin/") + name + ".bmp").c_str()));
 
   // Dragged by the caption.
   const RECT before = WindowRectOf(window);
@@ -235,20 +237,20 @@ TEST_F(SkinnedDialogs, TheTorrentWindowOpensSkinnedMovesAndCloses) {
   ClickControl(kMainOpenDropDownButton);
   ASSERT_TRUE(guidriver::WaitFor([] { return IsWindowVisible(WindowOf(kOpenMenuTorrentButton)) != 0; }, kWaitMs));
   ClickControl(kOpenMenuTorrentButton);
-  ExpectSkinnedDialog(WindowOf(kTorrentMagnetLinkBox), false);
+  ExpectSkinnedDialog(WindowOf(kTorrentMagnetLinkBox), false, "torrent_window");
 }
 
 TEST_F(SkinnedDialogs, TheOpenUrlWindowOpensSkinnedMovesAndCloses) {
   ClickControl(kMainOpenDropDownButton);
   ASSERT_TRUE(guidriver::WaitFor([] { return IsWindowVisible(WindowOf(kOpenMenuOpenUrlButton)) != 0; }, kWaitMs));
   ClickControl(kOpenMenuOpenUrlButton);
-  ExpectSkinnedDialog(WindowOf(kOpenUrlAddressBox), false);
+  ExpectSkinnedDialog(WindowOf(kOpenUrlAddressBox), false, "open_url_window");
 }
 
 TEST_F(SkinnedDialogs, TheSearchWindowOpensSkinnedWithItsTitleMovesAndCloses) {
   OpenSearchWindow();
   HWND search = WindowOf(kSearchKeywordBox);
-  ExpectSkinnedDialog(search, true);
+  ExpectSkinnedDialog(search, true, "search_window");
 }
 
 TEST_F(SkinnedDialogs, TheMessageOwnerWindowIsSkinnedThoughNeverShown) {
