@@ -61,6 +61,10 @@ cmake -S "$jpeg_src" -B "$deps/build-jpeg" -DCMAKE_TOOLCHAIN_FILE="$tc" \
 cmake --build "$deps/build-jpeg" -j"$jobs" >/dev/null
 cmake --install "$deps/build-jpeg" >/dev/null
 
+# libpng's own SIMD row filters stay off (its CMake does not see i686 as x86 anyway): measured
+# on this machine class (bench/framework, 1400x749 RGBA, nearly every row Paeth-filtered), its
+# SSE2 Paeth filter takes 1.8 times as long as the C one, and its SSSE3 one, which older x86
+# processors lack, is no faster.
 cmake -S "$png_src" -B "$deps/build-png" -DCMAKE_TOOLCHAIN_FILE="$tc" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \

@@ -1,13 +1,16 @@
 // Decoding a 1199 x 580 JPEG and a 1400 x 749 PNG with alpha (both generated here) through the
 // framework's decoder (libjpeg / libpng into a premultiplied 32-bpp DIB section) and through
 // GDI+'s own decoding of the same bytes (GdipCreateBitmapFromStream and a 32-bpp PARGB lock).
-// Prints the time per decode of each and their ratio, from one run.
+// Prints the median time per decode of each (the two taken in turns) and their ratio, from one
+// run, with the goals.
 #include <windows.h>
 #include <objidl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "fw/picture.h"
 #include "picture_fixtures.h"
@@ -102,18 +105,32 @@ bool DecodeWithGdiplus(const Gdiplus& gdip, const std::string& bytes) {
   return ok;
 }
 
-// Milliseconds per call of decode(), over enough calls to take about a second.
-template <class F>
-double TimePerDecode(F decode, int* calls) {
-  decode();  // warm up
-  double start = Now();
-  int n = 0;
-  while (Now() - start < 1000.0 || n < 3) {
-    if (!decode()) return -1;
-    ++n;
+// Milliseconds per call of each of two decoders, taken in turns for about two seconds so that both
+// meet the same load elsewhere on the machine; the median of each, and the number of calls.
+struct PairTimes {
+  double first = -1, second = -1;
+  int calls = 0;
+};
+template <class F, class G>
+PairTimes TimeInTurns(F first, G second) {
+  PairTimes result;
+  if (!first() || !second()) return result;  // warm up
+  std::vector<double> a, b;
+  const double start = Now();
+  while (Now() - start < 2000.0 || a.size() < 3) {
+    double before = Now();
+    if (!first()) return result;
+    a.push_back(Now() - before);
+    before = Now();
+    if (!second()) return result;
+    b.push_back(Now() - before);
   }
-  *calls = n;
-  return (Now() - start) / n;
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  result.first = a[a.size() / 2];
+  result.second = b[b.size() / 2];
+  result.calls = (int)a.size();
+  return result;
 }
 
 // A picture with smooth gradients and fine detail, so that both formats carry realistic data.
@@ -148,17 +165,17 @@ int main() {
       {"PNG 1400x749 (alpha)", fixtures::MakePng(1400, 749, [](int x, int y) { return Scene(x, y, 1400, 749, true); })},
   };
   printf("%-22s %10s %14s %14s %8s\n", "picture", "bytes", "framework ms", "GDI+ ms", "ratio");
-  for (const Case& c : cases) {
-    int ownCalls = 0, gdipCalls = 0;
-    double own = TimePerDecode([&] { return DecodeWithFramework(c.bytes); }, &ownCalls);
-    double theirs = TimePerDecode([&] { return DecodeWithGdiplus(gdip, c.bytes); }, &gdipCalls);
-    if (own < 0 || theirs < 0) {
-      printf("%-22s decoding failed (framework %s, GDI+ %s)\n", c.name, own < 0 ? "failed" : "ok",
-             theirs < 0 ? "failed" : "ok");
+  const double goals[] = {0.4, 0.6};  // JPEG, PNG: framework / GDI+ at most
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    const Case& c = cases[i];
+    const PairTimes t = TimeInTurns([&] { return DecodeWithFramework(c.bytes); },
+                                    [&] { return DecodeWithGdiplus(gdip, c.bytes); });
+    if (t.first < 0 || t.second < 0) {
+      printf("%-22s decoding failed\n", c.name);
       continue;
     }
-    printf("%-22s %10u %14.2f %14.2f %8.2f   (framework/GDI+, %d and %d decodes)\n", c.name,
-           (unsigned)c.bytes.size(), own, theirs, own / theirs, ownCalls, gdipCalls);
+    printf("%-22s %10u %14.2f %14.2f %8.2f   (framework/GDI+, goal <= %.1f; medians of %d decodes each)\n",
+           c.name, (unsigned)c.bytes.size(), t.first, t.second, t.first / t.second, goals[i], t.calls);
   }
   gdip.shutdown(token);
   CoUninitialize();

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <png.h>
+
 #include "fw/fw.h"
 #include "picture_fixtures.h"
 #include "test_support.h"
@@ -52,6 +54,35 @@ std::vector<DecodeCase> DecodeCases() {
   cases.push_back({"jpeg", fixtures::MakeJpeg(64, 48, Quadrants), fw::PictureFormat::Jpeg, 64, 48, false,
                    {{16, 12, Argb(255, 255, 0, 0), 12}, {48, 12, Argb(255, 0, 255, 0), 12},
                     {16, 36, Argb(255, 0, 0, 255), 12}, {48, 36, Argb(255, 255, 255, 255), 12}}});
+  // Colour types and depths that libpng's transforms bring to BGRA.
+  cases.push_back({"palette png with a tRNS chunk",
+                   fixtures::MakePngAs(6, 4, PNG_COLOR_TYPE_PALETTE, 8, false,
+                                       [](int x, int) { return x < 3 ? Argb(255, 10, 20, 30) : Argb(64, 200, 100, 50); }),
+                   fw::PictureFormat::Png, 6, 4, true, {{1, 1, Argb(255, 10, 20, 30), 0}, {5, 3, Argb(64, 200, 100, 50), 0}}});
+  cases.push_back({"2-bit palette png",
+                   fixtures::MakePngAs(9, 3, PNG_COLOR_TYPE_PALETTE, 2, false,
+                                       [](int x, int) { return Argb(255, x % 3 * 100, 7, 9); }),
+                   fw::PictureFormat::Png, 9, 3, false, {{8, 2, Argb(255, 200, 7, 9), 0}, {4, 0, Argb(255, 100, 7, 9), 0}}});
+  cases.push_back({"1-bit grey png",
+                   fixtures::MakePngAs(11, 2, PNG_COLOR_TYPE_GRAY, 1, false,
+                                       [](int x, int) { return x % 2 ? Argb(255, 0, 255, 0) : Argb(255, 0, 0, 0); }),
+                   fw::PictureFormat::Png, 11, 2, false, {{1, 0, Argb(255, 255, 255, 255), 0}, {10, 1, Argb(255, 0, 0, 0), 0}}});
+  cases.push_back({"16-bit grey png with alpha",
+                   fixtures::MakePngAs(5, 5, PNG_COLOR_TYPE_GRAY_ALPHA, 16, false,
+                                       [](int, int) { return Argb(0x40, 0, 0x80, 0); }),
+                   fw::PictureFormat::Png, 5, 5, true, {{2, 2, Argb(0x40, 0x80, 0x80, 0x80), 0}}});
+  cases.push_back({"16-bit rgb png with a colour key",
+                   fixtures::MakePngAs(4, 4, PNG_COLOR_TYPE_RGB, 16, false,
+                                       [](int x, int) { return x == 0 ? Argb(255, 0, 0, 0) : Argb(255, 10, 200, 30); }, 0),
+                   fw::PictureFormat::Png, 4, 4, true, {{0, 3, Argb(0, 0, 0, 0), 0}, {3, 3, Argb(255, 10, 200, 30), 0}}});
+  cases.push_back({"interlaced png with alpha",
+                   fixtures::MakePngAs(9, 7, PNG_COLOR_TYPE_RGB_ALPHA, 8, true,
+                                       [](int x, int y) { return Argb(x * 30, y * 40, x * 20, 200); }),
+                   fw::PictureFormat::Png, 9, 7, true,
+                   {{0, 0, Argb(0, 0, 0, 200), 0}, {8, 6, Argb(240, 240, 160, 200), 0}, {5, 3, Argb(150, 120, 100, 200), 0}}});
+  cases.push_back({"opaque rgb png", fixtures::MakePngAs(3, 3, PNG_COLOR_TYPE_RGB, 8, false,
+                                                         [](int x, int y) { return Argb(255, x, y, 77); }),
+                   fw::PictureFormat::Png, 3, 3, false, {{2, 1, Argb(255, 2, 1, 77), 0}}});
   // Odd width: rows carry padding.
   cases.push_back({"bmp 24 bottom-up", fixtures::MakeBmp(7, 5, 24, [](int x, int y) { return Argb(0, x * 30, y * 40, 9); }),
                    fw::PictureFormat::Bmp, 7, 5, false,
@@ -125,6 +156,38 @@ uint32_t FirstDibPixel(HBITMAP bitmap) {
   if (GetObjectA(bitmap, sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits) return 0xDEADBEEF;
   EXPECT_EQ(32, dib.dsBm.bmBitsPixel);
   return *static_cast<uint32_t*>(dib.dsBm.bmBits);  // the top row comes first in a top-down DIB
+}
+
+// Every alpha and channel value, rows of a width that is no multiple of four: each pixel of the
+// premultiplied bitmap is channel * alpha / 255 rounded down, and the straight one is unchanged.
+TEST(PictureDecoding, PremultipliesEveryPixelExactly) {
+  const int width = 259, height = 4;
+  auto pixel = [](int x, int y) { return Argb(x % 256, (x * 7 + y) % 256, (y * 90 + x) % 256, (255 - x + y * 3) & 0xFF); };
+  for (const std::string& bytes : {fixtures::MakePng(width, height, pixel),
+                                   fixtures::MakeBmp(width, height, 32, pixel, true)}) {
+    SCOPED_TRACE(fw::DetectPictureFormat(bytes.data(), bytes.size()) == fw::PictureFormat::Png ? "png" : "bmp");
+    for (fw::AlphaMode mode : {fw::AlphaMode::Premultiplied, fw::AlphaMode::Straight}) {
+      HBITMAP bitmap = fw::DecodePictureToBitmap(bytes.data(), bytes.size(), mode);
+      ASSERT_NE(nullptr, bitmap);
+      DIBSECTION dib = {};
+      ASSERT_EQ((int)sizeof dib, GetObjectA(bitmap, sizeof dib, &dib));
+      const uint32_t* bits = static_cast<const uint32_t*>(dib.dsBm.bmBits);
+      int wrong = 0;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const uint32_t p = pixel(x, y), a = p >> 24;
+          uint32_t expected = p;
+          if (mode == fw::AlphaMode::Premultiplied)
+            expected = (a << 24) | ((((p >> 16) & 0xFF) * a / 255) << 16) | ((((p >> 8) & 0xFF) * a / 255) << 8) |
+                       ((p & 0xFF) * a / 255);
+          if (bits[(size_t)y * width + x] != expected && wrong++ < 5)
+            ADD_FAILURE() << x << "," << y << " got " << std::hex << bits[(size_t)y * width + x] << " expected "
+                          << expected;
+        }
+      EXPECT_EQ(0, wrong);
+      DeleteObject(bitmap);
+    }
+  }
 }
 
 TEST(PictureDecoding, BitmapsCarryPremultipliedOrStraightAlpha) {
@@ -206,6 +269,39 @@ TEST(PictureBox, ShowsPngWithAlphaAndJpegAndDropsBadBytes) {
 
   fw::UnloadWindow(kWin);
   EXPECT_TRUE(testsupport::WaitUntil([] { return !fw::IsWindowLoaded(kWin); }, 2000));
+}
+
+// A window's background picture comes from its definition's bytes, decoded when the window first
+// needs it: shown later, it paints it; bytes that do not decode count as no picture.
+TEST(WindowBackground, DefinitionPictureShowsOnceTheWindowIsShown) {
+  static const std::string green = fixtures::MakePng(16, 16, [](int, int) { return Argb(255, 0, 200, 0); });
+  static const std::string broken = "\x89PNG\r\n\x1a\n broken";
+  struct Case {
+    const char* name;
+    fw::WindowId id;
+    const std::string& bytes;
+    int reportedSize;
+    COLORREF shown;
+  } cases[] = {
+      {"a picture", 0x52019111, green, (int)green.size(), RGB(0, 200, 0)},
+      {"bytes that do not decode", 0x52019112, broken, 0, RGB(0, 0, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fw::WindowDef def = {.id = c.id, .object = 0x06019110, .name = "BackgroundWindow", .title = "背景",
+                               .x = 120, .y = 120, .w = 60, .h = 40, .shown = false, .backColor = RGB(0, 0, 255),
+                               .picture = fw::Bytes(c.bytes.data(), c.bytes.size()), .frameless = true};
+    ASSERT_TRUE(fw::LoadWindow(def));
+    HWND hwnd = fw::WindowHandle(c.id);
+    ASSERT_NE(nullptr, hwnd);
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    fw::SetVisible(c.id, 0x06019110, true);
+    ASSERT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_TRUE(NearColour(ShownPixel(hwnd, 30, 20), c.shown, 3));
+    EXPECT_EQ(c.reportedSize, fw::GetProperty(c.id, 0x06019110, fw::prop::WindowPicture));
+    fw::UnloadWindow(c.id);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !fw::IsWindowLoaded(c.id); }, 2000));
+  }
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ struct List {
   const T* end() const { return items + count; }
 };
 
-// Bytes carried by the program (pictures, icons): pointer and length.
+// Bytes carried by the program (pictures, icons): pointer and length. A definition's bytes, like its
+// lists, stay where they are while a window made from it is loaded (a window's background picture
+// is decoded from them when the window is first painted).
 struct Bytes {
   const void* data = nullptr;
   size_t size = 0;

@@ -92,7 +92,7 @@ bool Window::Load(HWND owner) {
   DWORD exStyle = 0;
   if (def_.toolWindow) exStyle |= WS_EX_TOOLWINDOW;
   if (def_.topMost) exStyle |= WS_EX_TOPMOST;
-  picture_.Load(def_.picture.data, def_.picture.size);
+  picture_.LoadOnFirstUse(def_.picture.data, def_.picture.size);
   menu_.Init(def_.menu);
   for (const EventBinding& b : def_.events)
     if (b.handler) bindings_[{b.control, b.event}] = b.handler;
@@ -337,7 +337,7 @@ int Window::GetInt(int property) {
     case prop::Visible: return IsWindowVisible(hwnd_) ? 1 : 0;
     case prop::Disabled: return IsWindowEnabled(hwnd_) ? 0 : 1;
     case prop::WindowBackColor: return (int)backColor_;
-    case prop::WindowPicture: return (int)picture_.bytes().size();
+    case prop::WindowPicture: return (int)picture_.byteCount();
     case prop::WindowMinimizeBox: return (style & WS_MINIMIZEBOX) ? 1 : 0;
     case prop::WindowPlacement: return IsIconic(hwnd_) ? 2 : placement_;
     case prop::WindowDragAnywhere: return dragAnywhere_ ? 1 : 0;

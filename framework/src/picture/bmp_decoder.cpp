@@ -1,5 +1,6 @@
 // BMP: uncompressed (BI_RGB) and bit-field (BI_BITFIELDS) pictures of 1, 4, 8, 16, 24 and 32 bits
-// per pixel, bottom-up or top-down, with the core, info and V4/V5 headers.
+// per pixel, bottom-up or top-down, with the core, info and V4/V5 headers, written row by row
+// straight into the target.
 #include <cstring>
 
 #include "picture/decoders.h"
@@ -35,7 +36,7 @@ uint32_t Channel(uint32_t value, uint32_t mask, int shift, int bits) {
 
 }  // namespace
 
-bool DecodeBmp(const unsigned char* data, size_t size, DecodedPicture* out) {
+bool DecodeBmp(const unsigned char* data, size_t size, PixelTarget* target, DecodedShape* shape) {
   if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
   uint32_t pixelOffset = Read32(data + 10);
   uint32_t headerSize = Read32(data + 14);
@@ -106,52 +107,61 @@ bool DecodeBmp(const unsigned char* data, size_t size, DecodedPicture* out) {
   int shifts[4], bits[4];
   for (int i = 0; i < 4; ++i) MaskShape(masks[i], &shifts[i], &bits[i]);
 
-  std::vector<uint32_t> pixels((size_t)width * height);
+  // A 32-bit picture whose alpha bytes are all zero is an opaque picture: known before any row is
+  // written, so that each row is written once.
+  const bool alphaChannel = (bpp == 32 && compression == 0) || ((bpp == 16 || bpp == 32) && masks[3]);
   bool anyAlpha = false;
+  for (long long y = 0; alphaChannel && !anyAlpha && y < height; ++y) {
+    const unsigned char* row = data + pixelOffset + stride * (size_t)y;
+    for (long long x = 0; x < width && !anyAlpha; ++x) {
+      const uint32_t v = bpp == 16 ? Read16(row + x * 2) : Read32(row + x * 4);
+      anyAlpha = compression == 0 ? (v >> 24) != 0 : Channel(v, masks[3], shifts[3], bits[3]) != 0;
+    }
+  }
+  const uint32_t opaque = anyAlpha ? 0 : 0xFF000000u;
+
+  uint32_t* pixels = target->Allocate((int)width, (int)height);
+  if (!pixels) return false;
+  bool hasAlpha = false;
   for (long long y = 0; y < height; ++y) {
     const unsigned char* row = data + pixelOffset + stride * (size_t)(topDown ? y : height - 1 - y);
-    uint32_t* target = pixels.data() + (size_t)y * width;
-    for (long long x = 0; x < width; ++x) {
-      uint32_t p = 0;
-      switch (bpp) {
-        case 1: p = palette[(row[x / 8] >> (7 - x % 8)) & 1]; break;
-        case 4: p = palette[(row[x / 2] >> (x % 2 ? 0 : 4)) & 15]; break;
-        case 8: p = palette[row[x]]; break;
-        case 24: p = 0xFF000000u | (row[x * 3 + 2] << 16) | (row[x * 3 + 1] << 8) | row[x * 3]; break;
-        case 16:
-        case 32: {
-          uint32_t v = bpp == 16 ? Read16(row + x * 2) : Read32(row + x * 4);
-          if (bpp == 32 && compression == 0) {
-            p = v;
-            if (p >> 24) anyAlpha = true;
-          } else {
-            uint32_t r = Channel(v, masks[0], shifts[0], bits[0]);
-            uint32_t g = Channel(v, masks[1], shifts[1], bits[1]);
-            uint32_t b = Channel(v, masks[2], shifts[2], bits[2]);
-            uint32_t a = masks[3] ? Channel(v, masks[3], shifts[3], bits[3]) : 255;
-            if (masks[3] && a) anyAlpha = true;
-            p = (a << 24) | (r << 16) | (g << 8) | b;
-          }
+    uint32_t* out = pixels + (size_t)y * width;
+    switch (bpp) {
+      case 1:
+        for (long long x = 0; x < width; ++x) out[x] = palette[(row[x / 8] >> (7 - x % 8)) & 1];
+        break;
+      case 4:
+        for (long long x = 0; x < width; ++x) out[x] = palette[(row[x / 2] >> (x % 2 ? 0 : 4)) & 15];
+        break;
+      case 8:
+        for (long long x = 0; x < width; ++x) out[x] = palette[row[x]];
+        break;
+      case 24:
+        for (long long x = 0; x < width; ++x)
+          out[x] = 0xFF000000u | (row[x * 3 + 2] << 16) | (row[x * 3 + 1] << 8) | row[x * 3];
+        break;
+      default:
+        if (bpp == 32 && compression == 0) {
+          memcpy(out, row, (size_t)width * 4);
+          if (opaque)
+            for (long long x = 0; x < width; ++x) out[x] |= opaque;
           break;
         }
-      }
-      target[x] = p;
+        for (long long x = 0; x < width; ++x) {
+          const uint32_t v = bpp == 16 ? Read16(row + x * 2) : Read32(row + x * 4);
+          const uint32_t r = Channel(v, masks[0], shifts[0], bits[0]);
+          const uint32_t g = Channel(v, masks[1], shifts[1], bits[1]);
+          const uint32_t b = Channel(v, masks[2], shifts[2], bits[2]);
+          const uint32_t a = masks[3] && anyAlpha ? Channel(v, masks[3], shifts[3], bits[3]) : 255;
+          out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+        break;
     }
+    hasAlpha |= FinishRow(out, (int)width, target->premultiply());
   }
-  // A 32-bit picture whose alpha bytes are all zero is an opaque picture.
-  if (bpp == 32 || (bpp == 16 && masks[3])) {
-    if (!anyAlpha)
-      for (uint32_t& p : pixels) p |= 0xFF000000u;
-  }
-  out->width = (int)width;
-  out->height = (int)height;
-  out->hasAlpha = false;
-  for (uint32_t p : pixels)
-    if ((p >> 24) != 0xFF) {
-      out->hasAlpha = true;
-      break;
-    }
-  out->pixels.swap(pixels);
+  shape->width = (int)width;
+  shape->height = (int)height;
+  shape->hasAlpha = hasAlpha;
   return true;
 }
 

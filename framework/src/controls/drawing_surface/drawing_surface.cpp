@@ -130,7 +130,7 @@ class DrawingSurface : public DrawnControl {
     switch (property) {
       case prop::SurfaceLineColor: *value = (int)lineColor_; return true;
       case prop::SurfaceFillColor: *value = (int)fillColor_; return true;
-      case prop::SurfacePicture: *value = (int)background_.bytes().size(); return true;
+      case prop::SurfacePicture: *value = (int)background_.byteCount(); return true;
     }
     return false;
   }

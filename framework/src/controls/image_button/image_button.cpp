@@ -70,8 +70,8 @@ class ImageButton : public DrawnControl {
   }
 
   bool GetKindInt(int property, int* value) override {
-    if (property == prop::Picture) *value = (int)normal_.bytes().size();
-    else if (property == prop::Picture2) *value = (int)active_.bytes().size();
+    if (property == prop::Picture) *value = (int)normal_.byteCount();
+    else if (property == prop::Picture2) *value = (int)active_.byteCount();
     else return false;
     return true;
   }

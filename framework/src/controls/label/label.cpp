@@ -60,7 +60,7 @@ class Label : public DrawnControl {
       case prop::LabelBackColor:
         *value = (int)(backColor_ == kDefaultColor ? window_->backColor() : backColor_);
         return true;
-      case prop::LabelPicture: *value = (int)picture_.bytes().size(); return true;
+      case prop::LabelPicture: *value = (int)picture_.byteCount(); return true;
       case prop::LabelGradientMode: *value = gradientMode_; return true;
       case prop::LabelGradient1:
       case prop::LabelGradient2:

@@ -34,7 +34,7 @@ class PictureBox : public DrawnControl {
 
   bool GetKindInt(int property, int* value) override {
     if (property != prop::Picture) return false;
-    *value = (int)picture_.bytes().size();
+    *value = (int)picture_.byteCount();
     return true;
   }
   bool GetKindString(int property, std::string* text) override {
