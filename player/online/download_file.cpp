@@ -4,6 +4,7 @@
 #include <wininet.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "fw/message_box.h"
 
@@ -13,6 +14,8 @@ static const char kRequestHeaders[] =
     "Accept: */*\r\nAccept-Language: zh-cn\r\nAccept-Encoding: gzip, deflate\r\n"
     "User-Agent: Mozilla/4.0(compatible; MSIE 6.0; Windows NT 5.0; MyIE2; .NET CLR 1.1.4322)";
 static const DWORD kReadSize = 10240;
+// Reads are gathered into writes of this size: one write to the file per hundred reads.
+static const size_t kWriteSize = 1024 * 1024;
 // A silent peer must not hold the download for ever (some WinINet implementations wait without
 // end unless a receive time-out is set).
 static const DWORD kReceiveTimeoutMs = 30000;
@@ -102,6 +105,31 @@ static bool WriteAll(HANDLE file, const char* data, DWORD size) {
   return true;
 }
 
+namespace {
+
+// The bytes read but not yet written to the file. Flush writes them; the download flushes before
+// it ends or reports anything, so that the file then holds every byte that was read.
+class GatheredWrites {
+ public:
+  explicit GatheredWrites(HANDLE file) : file_(file) { buffer_.reserve(kWriteSize); }
+  bool Add(const char* data, DWORD size) {
+    if (buffer_.size() + size > kWriteSize && !Flush()) return false;
+    buffer_.insert(buffer_.end(), data, data + size);
+    return true;
+  }
+  bool Flush() {
+    const bool ok = buffer_.empty() || WriteAll(file_, buffer_.data(), DWORD(buffer_.size()));
+    buffer_.clear();
+    return ok;
+  }
+
+ private:
+  HANDLE file_;
+  std::vector<char> buffer_;
+};
+
+}  // namespace
+
 int DownloadFile(const std::string& url, const std::string& path, const DownloadProgress& progress,
                  int64_t offset, bool resume) {
   DownloadHandles h;
@@ -148,16 +176,21 @@ int DownloadFile(const std::string& url, const std::string& path, const Download
   const DWORD start = GetTickCount();
   int64_t done = offset;
   char buffer[kReadSize];
+  GatheredWrites writes(h.file);
   for (;;) {
     DWORD got = 0;
-    if (!InternetReadFile(h.url, buffer, kReadSize, &got)) return Fail(kReadFailed);
+    if (!InternetReadFile(h.url, buffer, kReadSize, &got)) {
+      writes.Flush();
+      return Fail(kReadFailed);
+    }
     if (got == 0) break;
-    if (!WriteAll(h.file, buffer, got)) return Fail(kReadFailed);
+    if (!writes.Add(buffer, got)) return Fail(kReadFailed);
     done += got;
     DWORD elapsed = GetTickCount() - start;
     if (elapsed == 0) elapsed = 10;
     if (progress) progress(total, done, elapsed, done - offset);
   }
+  if (!writes.Flush()) return Fail(kReadFailed);
   // A body that ends short of its announced length is cut off, not complete.
   if (total > 0 && done - offset < total) return Fail(kReadFailed);
   return 0;
