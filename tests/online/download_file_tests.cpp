@@ -148,10 +148,12 @@ TEST_F(DownloadFileTest, ResumeAsksForTheRestAndAppendsIt) {
       << request;
 }
 
+// Over two megabytes: the bytes read reach the file in gathered writes, and those still gathered
+// when the connection breaks are written before the failure is reported.
 TEST_F(DownloadFileTest, InterruptedTransferKeepsItsBytesAndResumesToTheSameFile) {
-  const std::string body = Body(501794);
+  const std::string body = Body(2501794);
   fakehttp::RouteOptions reset;
-  reset.resetAfter = 250000;
+  reset.resetAfter = 2250000;
   ASSERT_TRUE(fake.Route("/clip.avi", fakehttp::Reply(200, "", body), reset));
   EXPECT_EQ(-1, Download());
   const std::string partial = File();
