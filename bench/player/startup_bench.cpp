@@ -1,13 +1,17 @@
-// Start-up of the player against a minimal program: the time from starting Vantiro.exe until all
-// ten of its windows exist, the time from starting a program that opens one window until that
-// window exists, both under the same wine, and their ratio. One run each. The player's copy is
-// pointed at the local update server (its start-up check reads the description meanwhile).
+// Start-up of the player against a minimal program that opens one window, both under the same
+// wine, in one run: a start of each first (untimed beyond its figure: it brings the programs' files
+// and wine's own start-up into memory), then rounds of the minimal program and the player,
+// alternately; medians. For the player it prints the phases as seen from outside: when each of
+// its ten windows had its controls, in the order they came, from the process's start. The
+// player's copy is pointed at the local update server (its start-up check reads the description
+// meanwhile).
 // Usage, beside the update server:
 //   tools/in-test-env.sh BUILD python3 tests/fakes/online_services.py run --update-only --
-//     tools/wine/run.sh BUILD/bench/player/startup_bench.exe [path of Vantiro.exe]
-// (default: the build tree's Vantiro.exe).
+//     tools/wine/run.sh BUILD/bench/player/startup_bench.exe [path of Vantiro.exe] [rounds]
+// (default: the build tree's Vantiro.exe, 5 rounds).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,20 +23,45 @@ namespace {
 
 using namespace player;
 
-// A control that only one window of the player has, per window.
-const DWORD kOneControlPerWindow[] = {
-    kMainIdleScreen,       kControlBarButtonSurface, kTitleBarSurface,         kPlayListPanelBtList,
-    kOpenUrlAddressBox,       kTorrentMagnetLinkBox,    kOpenMenuOpenFileButton, kSearchResultList,
-    kMessageOwnerLabel, kPictureSettingsBrightnessSlider,
+// A control that only one window of the player has, per window, with the window's name.
+struct Probe {
+  const char* window;
+  DWORD control;
 };
+const Probe kProbes[] = {
+    {"MainWindow", kMainIdleScreen},
+    {"ControlBar", kControlBarButtonSurface},
+    {"TitleBar", kTitleBarSurface},
+    {"PlayListPanel", kPlayListPanelBtList},
+    {"OpenUrlWindow", kOpenUrlAddressBox},
+    {"TorrentWindow", kTorrentMagnetLinkBox},
+    {"OpenMenuPanel", kOpenMenuOpenFileButton},
+    {"SearchWindow", kSearchResultList},
+    {"MessageOwnerWindow", kMessageOwnerLabel},
+    {"PictureSettingsWindow", kPictureSettingsBrightnessSlider},
+};
+constexpr int kProbeCount = sizeof kProbes / sizeof kProbes[0];
+// How often a starting program is looked at: the figures are this much too late at most.
+constexpr DWORD kLookEveryMs = 5;
 
-struct Search {
+double Now() {
+  static const LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return double(t.QuadPart) / double(frequency.QuadPart);
+}
+
+struct TopSearch {
   DWORD pid;
   std::vector<HWND> windows;
 };
 
 BOOL CALLBACK CollectTopWindow(HWND hwnd, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
+  auto* search = reinterpret_cast<TopSearch*>(param);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
   if (pid == search->pid) search->windows.push_back(hwnd);
@@ -40,27 +69,45 @@ BOOL CALLBACK CollectTopWindow(HWND hwnd, LPARAM param) {
 }
 
 std::vector<HWND> TopWindowsOf(DWORD pid) {
-  Search search{pid, {}};
+  TopSearch search{pid, {}};
   EnumWindows(CollectTopWindow, reinterpret_cast<LPARAM>(&search));
   return search.windows;
 }
 
-bool HasControl(HWND top, DWORD id) {
-  if (GetDlgItem(top, (int)id)) return true;
-  for (HWND child = GetWindow(top, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (HasControl(child, id)) return true;
-  return false;
-}
+// What one start of a program gave: seconds from the start until it was ready (-1: it was not,
+// within 60 s), and for the player the seconds at which each probe's window had its controls.
+struct StartRun {
+  double ready = -1;
+  double probeSeen[kProbeCount] = {};
+};
 
-bool AllPlayerWindowsLoaded(DWORD pid) {
-  const std::vector<HWND> windows = TopWindowsOf(pid);
-  for (DWORD id : kOneControlPerWindow) {
-    bool found = false;
-    for (HWND top : windows) found = found || HasControl(top, id);
-    if (!found) return false;
+// Watches the player with as few calls as it can, since every look at another process's windows
+// goes through wine's server, which the player needs for its own windows: each top window is
+// asked for the probes not yet seen (each probe is a direct child of its window), and a window
+// whose probe has been seen is left alone.
+class PlayerWatch {
+ public:
+  explicit PlayerWatch(DWORD pid) : pid_(pid) {}
+  // Looks once; true when every probe has been seen. `at` is the time the look began.
+  bool Look(double at, StartRun* run) {
+    for (HWND top : TopWindowsOf(pid_)) {
+      if (std::find(done_.begin(), done_.end(), top) != done_.end()) continue;
+      for (int i = 0; i < kProbeCount; ++i) {
+        if (run->probeSeen[i] > 0 || !GetDlgItem(top, (int)kProbes[i].control)) continue;
+        run->probeSeen[i] = at;
+        done_.push_back(top);
+        break;
+      }
+    }
+    for (double seen : run->probeSeen)
+      if (seen <= 0) return false;
+    return true;
   }
-  return true;
-}
+
+ private:
+  DWORD pid_;
+  std::vector<HWND> done_;
+};
 
 bool MinimalWindowOpen(DWORD pid) {
   for (HWND top : TopWindowsOf(pid)) {
@@ -71,37 +118,38 @@ bool MinimalWindowOpen(DWORD pid) {
   return false;
 }
 
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
-// Starts the program in `folder` and returns the seconds until ready(pid) holds, -1 on failure or
-// after 60 s. The program is ended afterwards.
-double TimeUntil(const std::string& exe, const std::string& folder, bool (*ready)(DWORD)) {
+// Starts the program in `folder` and watches it until it is ready (the minimal program's window
+// shown, or all of the player's windows loaded), 60 s at most; the program is ended afterwards.
+StartRun Start(const std::string& exe, const std::string& folder, bool isPlayer) {
+  StartRun run;
   STARTUPINFOA si = {sizeof si};
   PROCESS_INFORMATION pi = {};
   std::string command = "\"" + exe + "\"";
-  LARGE_INTEGER start, now;
-  QueryPerformanceCounter(&start);
+  const double start = Now();
   if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
-    return -1;
-  double seconds = -1;
+    return run;
+  PlayerWatch watch(pi.dwProcessId);
   for (;;) {
-    QueryPerformanceCounter(&now);
-    if (ready(pi.dwProcessId)) {
-      seconds = Seconds(start, now);
+    const double now = Now();
+    const bool ready = isPlayer ? watch.Look(now - start, &run) : MinimalWindowOpen(pi.dwProcessId);
+    if (ready) {
+      run.ready = now - start;
       break;
     }
-    if (Seconds(start, now) > 60 || WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) break;
-    Sleep(1);
+    if (now - start > 60 || WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) break;
+    Sleep(kLookEveryMs);
   }
   TerminateProcess(pi.hProcess, 0);
   WaitForSingleObject(pi.hProcess, 5000);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  return seconds;
+  return run;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 std::string Folder(const std::string& path) { return path.substr(0, path.find_last_of("\\/")); }
@@ -139,6 +187,7 @@ void RemoveCopy(const std::string& copy) {
 int main(int argc, char** argv) {
   const std::string bench = ThisFolder();
   const std::string player = argc > 1 ? argv[1] : bench + "\\..\\..\\player\\shell\\Vantiro.exe";
+  const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
   const std::string minimal = bench + "\\minimal_window.exe";
   const char* updateServer = getenv("VANTIRO_UPDATE_SERVER");
   if (!updateServer || !*updateServer) {
@@ -150,16 +199,46 @@ int main(int argc, char** argv) {
     std::printf("cannot copy %s\n", player.c_str());
     return 1;
   }
-  // The minimal program first also warms wine's own start-up for both.
-  const double minimalSeconds = TimeUntil(minimal, bench, MinimalWindowOpen);
-  const double playerSeconds = TimeUntil(copy, Folder(copy), AllPlayerWindowsLoaded);
+  const StartRun firstMinimal = Start(minimal, bench, false);
+  const StartRun firstPlayer = Start(copy, Folder(copy), true);
+  std::vector<double> minimalTimes, playerTimes;
+  std::vector<std::vector<double>> probeTimes(kProbeCount);
+  bool failed = firstMinimal.ready <= 0 || firstPlayer.ready <= 0;
+  for (int round = 0; round < rounds && !failed; ++round) {
+    const StartRun m = Start(minimal, bench, false);
+    const StartRun p = Start(copy, Folder(copy), true);
+    failed = m.ready <= 0 || p.ready <= 0;
+    minimalTimes.push_back(m.ready);
+    playerTimes.push_back(p.ready);
+    for (int i = 0; i < kProbeCount; ++i) probeTimes[i].push_back(p.probeSeen[i]);
+  }
   RemoveCopy(copy);
-  if (minimalSeconds <= 0 || playerSeconds <= 0) {
-    std::printf("a program did not come up (minimal %.3f s, player %.3f s)\n", minimalSeconds, playerSeconds);
+  if (failed) {
+    std::printf("a program did not come up within 60 s\n");
     return 1;
   }
-  std::printf("minimal program, one window:     %8.3f s\n", minimalSeconds);
-  std::printf("Vantiro, all ten windows loaded: %8.3f s\n", playerSeconds);
-  std::printf("ratio player / minimal:          %8.2f\n", playerSeconds / minimalSeconds);
+
+  std::printf("Start-up, %d rounds (medians; min and max in brackets)\n", rounds);
+  std::printf("Vantiro, phases: each window loaded (its controls made), from the process's start\n");
+  std::vector<int> order;
+  for (int i = 0; i < kProbeCount; ++i) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return Median(probeTimes[a]) < Median(probeTimes[b]); });
+  double previous = 0;
+  for (int i : order) {
+    const double at = Median(probeTimes[i]);
+    std::printf("  %-22s %8.3f s  (+%.3f)\n", kProbes[i].window, at, at - previous);
+    previous = at;
+  }
+  const double playerMedian = Median(playerTimes);
+  const double warmMedian = Median(minimalTimes);
+  auto range = [](const std::vector<double>& v) {
+    return std::to_string(*std::min_element(v.begin(), v.end())).substr(0, 5) + " - " +
+           std::to_string(*std::max_element(v.begin(), v.end())).substr(0, 5);
+  };
+  std::printf("first starts, not counted: one-window program %.3f s, Vantiro %.3f s\n", firstMinimal.ready,
+              firstPlayer.ready);
+  std::printf("one-window program:              %8.3f s  [%s]\n", warmMedian, range(minimalTimes).c_str());
+  std::printf("Vantiro, all ten windows loaded: %8.3f s  [%s]\n", playerMedian, range(playerTimes).c_str());
+  std::printf("ratio Vantiro / one-window program: %5.2f  (goal <= 1.2)\n", playerMedian / warmMedian);
   return 0;
 }

@@ -8,6 +8,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,7 +222,15 @@ TEST_F(FrameworkWindow, LoadsTheWindowAndItsControlsAsDefined) {
   EXPECT_EQ(nullptr, Handle(kTimer));
   EXPECT_EQ(kLabel, fw::FindControlByName(kWin, "标签1"));
   EXPECT_EQ(3, fw::GetProperty(kWin, kLabel, fw::prop::Tag));
-  // Earlier definitions lie above later ones.
+  // Earlier definitions lie above later ones: the window's own children in the definition's order.
+  std::vector<uint32_t> expected, shown;
+  for (const fw::ControlDef& def : kControls)
+    if ((def.parent == 0 || def.parent == def.id) && Handle(def.id)) expected.push_back(def.id);
+  for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const uint32_t id = (uint32_t)GetWindowLongPtrA(child, GWLP_ID);
+    if (std::find(expected.begin(), expected.end(), id) != expected.end()) shown.push_back(id);
+  }
+  EXPECT_EQ(expected, shown);
   EXPECT_EQ(Handle(kLabel), GetWindow(hwnd_, GW_CHILD));
 
   // Created ran with the controls made and before the window was shown; then one size event.
@@ -732,6 +742,68 @@ int g_idleEvents = 0;
 void CountIdle(const fw::Event& e) {
   if (++g_idleEvents == 3) fw::UnloadWindow(e.window);
   PostMessageA(fw::WindowHandle(e.window), WM_NULL, 0, 0);  // more work, so the queue empties again
+}
+
+// An icon file of one 16x16 32-bpp entry, all of one colour.
+std::string OneEntryIcon(uint32_t argb) {
+  std::string bits(16 * 16 * 4, '\0');
+  for (int i = 0; i < 16 * 16; ++i) memcpy(&bits[i * 4], &argb, 4);
+  BITMAPINFOHEADER header = {};
+  header.biSize = sizeof header;
+  header.biWidth = 16;
+  header.biHeight = 32;  // the colour rows and the mask rows
+  header.biPlanes = 1;
+  header.biBitCount = 32;
+  const std::string mask(16 * 4, '\0');
+  const std::string image = std::string(reinterpret_cast<const char*>(&header), sizeof header) + bits + mask;
+  std::string file("\0\0\1\0\1\0", 6);
+  const unsigned char entry[16] = {16, 16, 0, 0, 1, 0, 32, 0,
+                                   (unsigned char)image.size(), (unsigned char)(image.size() >> 8), 0, 0, 22, 0, 0, 0};
+  return file + std::string(reinterpret_cast<const char*>(entry), 16) + image;
+}
+
+// Windows made from definitions with the same icon and font share them: a hidden window has its
+// icon once it is shown, and a window that goes leaves both usable by the one that stays.
+TEST(SharedResources, IconsAndFontsOutliveTheWindowsThatShareThem) {
+  static const std::string icon = OneEntryIcon(0xFF20C040u);
+  static const fw::ControlDef controls[] = {
+      {.id = 0x16019201, .kind = fw::Kind::EditBox, .name = "编辑框1", .x = 4, .y = 4, .w = 80, .h = 20,
+       .font = {"宋体", 14, true}},
+  };
+  auto def = [&](fw::WindowId id, bool shown) {
+    return fw::WindowDef{.id = id, .object = 0x06019200, .name = "IconWindow", .title = "图标", .x = 60, .y = 60,
+                         .w = 120, .h = 60, .shown = shown, .icon = fw::Bytes(icon.data(), icon.size()),
+                         .controls = controls};
+  };
+  const fw::WindowDef shownDef = def(0x52019201, true), hiddenDef = def(0x52019202, false);
+  ASSERT_TRUE(fw::LoadWindow(shownDef));
+  ASSERT_TRUE(fw::LoadWindow(hiddenDef));
+  HWND shownWindow = fw::WindowHandle(shownDef.id), hiddenWindow = fw::WindowHandle(hiddenDef.id);
+  auto iconOf = [](HWND hwnd, WPARAM which) { return (HICON)SendMessageA(hwnd, WM_GETICON, which, 0); };
+  ASSERT_NE(nullptr, iconOf(shownWindow, ICON_SMALL));
+  ASSERT_NE(nullptr, iconOf(shownWindow, ICON_BIG));
+  fw::SetVisible(hiddenDef.id, hiddenDef.object, true);
+  ASSERT_TRUE(IsWindowVisible(hiddenWindow));
+  EXPECT_EQ(iconOf(shownWindow, ICON_SMALL), iconOf(hiddenWindow, ICON_SMALL));
+  EXPECT_EQ(iconOf(shownWindow, ICON_BIG), iconOf(hiddenWindow, ICON_BIG));
+  const HICON small = iconOf(hiddenWindow, ICON_SMALL);
+  HWND edit = fw::ControlHandle(hiddenDef.id, 0x16019201);
+  const HFONT font = (HFONT)SendMessageA(edit, WM_GETFONT, 0, 0);
+  ASSERT_NE(nullptr, font);
+  EXPECT_EQ(font, (HFONT)SendMessageA(fw::ControlHandle(shownDef.id, 0x16019201), WM_GETFONT, 0, 0));
+
+  fw::UnloadWindow(shownDef.id);
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return !fw::IsWindowLoaded(shownDef.id); }, 2000));
+  ICONINFO info = {};
+  ASSERT_TRUE(GetIconInfo(small, &info));
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  LOGFONTA logFont = {};
+  ASSERT_EQ((int)sizeof logFont, GetObjectA(font, sizeof logFont, &logFont));
+  EXPECT_EQ(-14, logFont.lfHeight);
+  EXPECT_EQ(FW_BOLD, logFont.lfWeight);
+  fw::UnloadWindow(hiddenDef.id);
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return !fw::IsWindowLoaded(hiddenDef.id); }, 2000));
 }
 
 TEST(MessageLoop, RaisesIdleEndsWithTheLastWindowAndRunsTheExitRoutineOnce) {

@@ -28,7 +28,6 @@ Control::~Control() {
     RemoveWindowSubclass(hwnd_, SubclassProc, kSubclassId);
     SetControlHandle(hwnd_, nullptr);
   }
-  if (font_) DeleteObject(font_);
 }
 
 bool Control::Create(HWND parent) {
@@ -41,14 +40,16 @@ bool Control::Create(HWND parent) {
   SetWindowLongPtrA(hwnd_, GWLP_ID, (LONG_PTR)def_.id);
   SetWindowSubclass(hwnd_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
   // Earlier definitions lie above later ones.
-  SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // A new window comes last among its siblings already, unless a kind placed it otherwise.
+  if (GetWindow(hwnd_, GW_HWNDNEXT))
+    SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
   ApplyVisibility();
   return true;
 }
 
 HFONT Control::font() {
-  if (!font_) font_ = MakeFont(def_.font);
+  if (!font_) font_ = SharedFont(def_.font);
   return font_;
 }
 

@@ -100,7 +100,7 @@ class Control {
   bool pageHidden_ = false;
   bool disabled_ = false;
   RECT rect_ = {};          // place of a control without a window
-  HFONT font_ = nullptr;
+  HFONT font_ = nullptr;    // the shared font of the definition (not owned)
   bool mouseTracked_ = false;
 };
 

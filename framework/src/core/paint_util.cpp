@@ -1,5 +1,7 @@
 #include "core/paint_util.h"
 
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "core/control.h"
@@ -19,6 +21,26 @@ HFONT MakeFont(const FontDef& font) {
   lf.lfQuality = DEFAULT_QUALITY;
   lstrcpynA(lf.lfFaceName, font.face && *font.face ? font.face : "宋体", LF_FACESIZE);
   return CreateFontIndirectA(&lf);
+}
+
+HFONT SharedFont(const FontDef& font) {
+  // A few fonts at most: a list searched in turn.
+  struct Made {
+    std::string face;
+    FontDef def;
+    HFONT font;
+  };
+  static std::mutex lock;
+  static std::vector<Made> made;
+  const std::string face = font.face ? font.face : "";
+  std::lock_guard<std::mutex> hold(lock);
+  for (const Made& m : made)
+    if (m.face == face && m.def.size == font.size && m.def.bold == font.bold && m.def.italic == font.italic &&
+        m.def.underline == font.underline)
+      return m.font;
+  HFONT created = MakeFont(font);
+  if (created) made.push_back({face, font, created});
+  return created;
 }
 
 HCURSOR CursorFor(Cursor cursor) {

@@ -9,6 +9,9 @@ namespace detail {
 
 // A font for the definition (face "宋体" and 12 pixels when not given). The caller deletes it.
 HFONT MakeFont(const FontDef& font);
+// The one font of the program for this definition, made the first time it is asked for and kept
+// until the program ends (controls with the same font share it; the caller never deletes it).
+HFONT SharedFont(const FontDef& font);
 HCURSOR CursorFor(Cursor cursor);
 
 inline COLORREF OrDefault(COLORREF colour, COLORREF fallback) {

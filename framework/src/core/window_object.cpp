@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #include "core/paint_util.h"
 #include "core/registry.h"
@@ -64,6 +66,25 @@ HICON IconFromBytes(const Bytes& bytes, int size) {
                                   LR_DEFAULTCOLOR);
 }
 
+// The icon of these bytes at this size, made once and kept until the program ends: the windows of
+// a program mostly carry the same icon.
+HICON SharedIcon(const Bytes& bytes, int size) {
+  struct Made {
+    const void* data;
+    size_t length;
+    int size;
+    HICON icon;
+  };
+  static std::mutex lock;
+  static std::vector<Made> made;
+  std::lock_guard<std::mutex> hold(lock);
+  for (const Made& m : made)
+    if (m.data == bytes.data && m.length == bytes.size && m.size == size) return m.icon;
+  HICON icon = IconFromBytes(bytes, size);
+  if (icon) made.push_back({bytes.data, bytes.size, size, icon});
+  return icon;
+}
+
 }  // namespace
 
 Window::Window(const WindowDef& def) : def_(def) {
@@ -74,8 +95,6 @@ Window::Window(const WindowDef& def) : def_(def) {
 
 Window::~Window() {
   if (menuBar_) DestroyMenu(menuBar_);
-  if (bigIcon_) DestroyIcon(bigIcon_);
-  if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
 bool Window::Load(HWND owner) {
@@ -125,8 +144,17 @@ bool Window::Load(HWND owner) {
 
 void Window::SetIcon(const Bytes& icon) {
   if (icon.empty()) return;
-  bigIcon_ = IconFromBytes(icon, GetSystemMetrics(SM_CXICON));
-  smallIcon_ = IconFromBytes(icon, GetSystemMetrics(SM_CXSMICON));
+  bigIcon_ = SharedIcon(icon, GetSystemMetrics(SM_CXICON));
+  smallIcon_ = SharedIcon(icon, GetSystemMetrics(SM_CXSMICON));
+  // A hidden window shows its icon nowhere: it gets it as it is first shown (handing an icon to
+  // a top-level window costs wine's X11 driver several milliseconds).
+  iconsPending_ = bigIcon_ || smallIcon_;
+  if (IsWindowVisible(hwnd_)) GiveIcons();
+}
+
+void Window::GiveIcons() {
+  if (!iconsPending_) return;
+  iconsPending_ = false;
   if (bigIcon_) SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
   if (smallIcon_) SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
@@ -569,6 +597,12 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Event e;
         Raise(def_.object, ev::SizeChanged, e);
       }
+      break;
+    case WM_SHOWWINDOW:
+      if (wParam) GiveIcons();
+      break;
+    case WM_WINDOWPOSCHANGING:
+      if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) GiveIcons();
       break;
     case WM_WINDOWPOSCHANGED:
       if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER)) KeepOwnedAbove();

@@ -88,6 +88,7 @@ class Window {
   void RaiseMouse(int event, WPARAM wParam, LPARAM lParam);
   void RaiseKey(int event, WPARAM wParam);
   void SetIcon(const Bytes& icon);
+  void GiveIcons();  // hands the icons to the window when they are pending
   void KeepOwnedAbove();
   void Cleanup();
 
@@ -100,7 +101,8 @@ class Window {
   HMENU menuBar_ = nullptr;
   COLORREF backColor_ = 0;
   PictureImage picture_;
-  HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
+  HICON bigIcon_ = nullptr, smallIcon_ = nullptr;  // shared icons of the definition (not owned)
+  bool iconsPending_ = false;                       // not yet handed to the hidden window
   int placement_ = 1;            // 1 normal, 2 minimised, 3 maximised (kept here, see README)
   RECT normalRect_ = {};         // the place before maximising
   bool dragAnywhere_ = false;
