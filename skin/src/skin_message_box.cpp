@@ -1,12 +1,12 @@
 #include "skin/skin_message_box.h"
 
+#include "skin/window_properties.h"
+
 namespace skin {
 
 thread_local HHOOK MessageBoxHook = nullptr;
 
 namespace {
-// The property that holds a skinned window's previous window procedure.
-constexpr char kPreviousProcProperty[] = "Hw_hProc";
 constexpr char kDialogClass[] = "#32770";
 }  // namespace
 
@@ -25,12 +25,10 @@ LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam) {
     HWND window = reinterpret_cast<HWND>(wParam);
     char className[64] = {};
     GetClassNameA(window, className, sizeof className);
-    if (lstrcmpA(className, kDialogClass) == 0 && !GetPropA(window, kPreviousProcProperty)) AttachMessageBox(window);
+    if (lstrcmpA(className, kDialogClass) == 0 && !GetPropA(window, prop::Hw_hProc)) AttachMessageBox(window);
   }
   return CallNextHookEx(MessageBoxHook, code, wParam, lParam);
 }
-
-void AttachMessageBox(HWND) {}
 
 int ShowSkinMessageBox(HWND owner, const std::string& text, UINT style, const std::string& caption) {
   InstallMessageBoxHook();
