@@ -1,3 +1,9 @@
+// ShowSkinMessageBox end to end with the skin running (module, window table): real message boxes
+// on the user-interface thread and on worker threads, answered by real clicks. Each box opens
+// skinned: its record in the window table, rounded, layered and faded in to alpha 250, every
+// button owner-drawn (also the default one, whose style the system sets again after activation);
+// its record leaves the table when it closes. The close button turns hot under the mouse, does
+// nothing when pressed and closes the box when released; the caption drags the box.
 #include "skin/skin_message_box.h"
 
 #include <windows.h>
@@ -8,37 +14,82 @@
 #include <string>
 #include <thread>
 
+#include "gui_driver.h"
+#include "skin/memory_dc_table.h"
+#include "skin/skin_module.h"
+#include "skin/window_table.h"
 #include "test_support.h"
 
 namespace {
 
-// Finds the open message box with the caption (any thread of this process).
+constexpr DWORD kWaitMs = 10000;
+
+class SkinEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    skin::InitSkinModule();
+    skin::gWindowTable = new skin::WindowTable();
+    skin::gMemoryDCTable = new skin::MemoryDCTable();
+  }
+  void TearDown() override {
+    skin::FreeWindowTable();
+    skin::FreeMemoryDCTable();
+  }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SkinEnvironment);
+
+BYTE LayeredAlpha(HWND box) {
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  COLORREF key = 0;
+  if (!GetLayeredWindowAttributes(box, &key, &alpha, &flags)) return 0;
+  return alpha;
+}
+
+// Finds the open message box with the caption (any thread of this process) once it has faded in.
 HWND WaitForBox(const char* caption) {
   HWND box = nullptr;
-  testsupport::WaitUntil([&] { return (box = FindWindowA("#32770", caption)) != nullptr && IsWindowVisible(box); },
-                         10000);
+  testsupport::WaitUntil(
+      [&] { return (box = FindWindowA("#32770", caption)) != nullptr && IsWindowVisible(box) && LayeredAlpha(box) == 250; },
+      kWaitMs);
   return box;
 }
 
+// What the skin made of an open box; empty when it is skinned as it should be.
+std::string SkinnedFaults(HWND box) {
+  std::string faults;
+  if (!skin::FindWindowRecord(box)) faults += "no record; ";
+  if (!(GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_LAYERED)) faults += "not layered; ";
+  if (LayeredAlpha(box) != 250) faults += "alpha " + std::to_string(LayeredAlpha(box)) + "; ";
+  RECT r{};
+  GetWindowRect(box, &r);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(box, region) == ERROR) faults += "no region; ";
+  else if (PtInRegion(region, 0, 0) || PtInRegion(region, r.right - r.left - 1, 0) ||
+           !PtInRegion(region, (r.right - r.left) / 2, 0))
+    faults += "corners not rounded; ";
+  DeleteObject(region);
+  int buttons = 0;
+  for (HWND child = FindWindowExA(box, nullptr, "Button", nullptr); child;
+       child = FindWindowExA(box, child, "Button", nullptr)) {
+    ++buttons;
+    if ((GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW) faults += "a button lost its skin; ";
+  }
+  if (buttons == 0) faults += "no buttons; ";
+  return faults;
+}
+
+void MouseTo(int x, int y) {
+  SetCursorPos(x, y);
+  guidriver::Settle(20);
+}
+
 // Clicks the button with the dialog control id as a user would: the mouse moves to its middle,
-// presses and releases. The position travels with each input (a separate SetCursorPos may not
-// have arrived yet when the press does).
+// presses and releases.
 void ClickButton(HWND box, int id) {
   HWND button = GetDlgItem(box, id);
   ASSERT_NE(button, nullptr) << "no button " << id;
-  RECT r;
-  GetWindowRect(button, &r);
-  const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT input[3] = {};
-  const DWORD flags[3] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-  for (int i = 0; i < 3; ++i) {
-    input[i].type = INPUT_MOUSE;
-    input[i].mi.dx = (x * 65535 + width / 2) / (width - 1);
-    input[i].mi.dy = (y * 65535 + height / 2) / (height - 1);
-    input[i].mi.dwFlags = flags[i] | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  }
-  SendInput(3, input, sizeof(INPUT));
+  guidriver::Click(button);
 }
 
 HWND MakeOwner() {
@@ -69,7 +120,7 @@ TEST_P(AnsweredBox, OnTheUserInterfaceThread) {
   const Case& c = GetParam();
   HWND owner = MakeOwner();
   std::atomic<bool> sawBox{false};
-  std::string seenText;
+  std::string seenText, faults;
   HWND seenOwner = nullptr;
   std::thread driver([&] {
     HWND box = WaitForBox("提示信息");
@@ -79,15 +130,18 @@ TEST_P(AnsweredBox, OnTheUserInterfaceThread) {
     char text[256] = {};
     GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
     seenText = text;
+    faults = SkinnedFaults(box);
     ClickButton(box, c.button);
   });
   const int result = skin::ShowSkinMessageBox(owner, "第一行\r\n第二行", c.style, "提示信息");
   driver.join();
-  EXPECT_TRUE(sawBox);
+  EXPECT_TRUE(sawBox) << "no skinned box faded in";
   EXPECT_EQ(result, c.expected) << c.what;
+  EXPECT_EQ("", faults);
   EXPECT_EQ(seenOwner, owner);
   EXPECT_EQ(seenText, "第一行\r\n第二行");
   EXPECT_EQ(skin::MessageBoxHook, nullptr) << "the hook outlived the box";
+  EXPECT_EQ(0, skin::WindowTableCount()) << "the box's record outlived it";
   DestroyWindow(owner);
 }
 
@@ -104,25 +158,34 @@ TEST_P(AnsweredBox, OnAWorkerThread) {
     hookAfter = skin::MessageBoxHook;
   });
   HWND box = WaitForBox("工作线程消息");
-  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box, nullptr) << "no skinned box faded in";
   EXPECT_EQ(GetWindowThreadProcessId(box, nullptr), workerId.load());
+  EXPECT_EQ("", SkinnedFaults(box));
   ClickButton(box, c.button);
   worker.join();
   EXPECT_EQ(result, c.expected) << c.what;
   EXPECT_EQ(hookAfter, nullptr);
+  EXPECT_EQ(0, skin::WindowTableCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AnsweredBox, ::testing::ValuesIn(kCases));
 
-TEST(ShowSkinMessageBox, BoxesOnTwoThreadsAtOnceKeepTheirOwnHooks) {
+TEST(ShowSkinMessageBox, BoxesOnTwoThreadsAtOnceAreEachSkinnedAndFadedIn) {
   int workerResult = -100;
   std::thread worker([&] { workerResult = skin::ShowSkinMessageBox(nullptr, "a", MB_YESNO, "线程甲"); });
   HWND first = WaitForBox("线程甲");
   ASSERT_NE(first, nullptr);
   int mainResult = -100;
+  std::string firstFaults, secondFaults;
+  int openTogether = 0;
   std::thread driver([&] {
     HWND second = WaitForBox("线程乙");
-    if (second) ClickButton(second, IDNO);
+    if (second) {
+      secondFaults = SkinnedFaults(second);
+      firstFaults = SkinnedFaults(first);
+      openTogether = skin::WindowTableCount();
+      ClickButton(second, IDNO);
+    }
     testsupport::WaitUntil([&] { return !IsWindow(second); }, 5000);
     ClickButton(first, IDYES);
   });
@@ -132,6 +195,71 @@ TEST(ShowSkinMessageBox, BoxesOnTwoThreadsAtOnceKeepTheirOwnHooks) {
   worker.join();
   EXPECT_EQ(mainResult, 6);
   EXPECT_EQ(workerResult, 5);
+  EXPECT_EQ("", firstFaults);
+  EXPECT_EQ("", secondFaults);
+  EXPECT_EQ(2, openTogether);
+  EXPECT_EQ(0, skin::WindowTableCount());
+}
+
+// The close button with the mouse: hot (red) under it, normal over the caption, nothing on the
+// press, the box closed on the release (as the system closes a box: Cancel).
+TEST(ShowSkinMessageBox, CloseButtonUnderTheMouse) {
+  int result = -100;
+  std::thread worker([&] { result = skin::ShowSkinMessageBox(nullptr, "关闭按钮", MB_OKCANCEL, "关闭测试"); });
+  HWND box = WaitForBox("关闭测试");
+  ASSERT_NE(box, nullptr);
+  skin::WindowRecord* record = skin::RecordOfWindow(box);
+  ASSERT_NE(record, nullptr);
+  RECT r{};
+  GetWindowRect(box, &r);
+  const int closeX = r.right - 36 + 17, closeY = r.top + 12;
+
+  MouseTo(closeX, closeY);
+  EXPECT_TRUE(guidriver::WaitFor([&] { return record->CloseHot == 1; }, 3000)) << "no hot close button";
+  const COLORREF face = guidriver::ScreenPixel(r.right - 36 + 8, r.top + 15);
+  EXPECT_GT(GetRValue(face), GetGValue(face) + 60) << "the hot face is not red on the screen";
+  MouseTo(r.left + 100, r.top + 10);
+  EXPECT_TRUE(guidriver::WaitFor([&] { return record->CloseHot == 0; }, 3000)) << "still hot over the caption";
+
+  MouseTo(closeX, closeY);
+  ASSERT_TRUE(guidriver::WaitFor([&] { return record->CloseHot == 1; }, 3000));
+  guidriver::MouseButton(true);
+  guidriver::Settle(200);
+  EXPECT_TRUE(IsWindow(box)) << "the press closed the box";
+  guidriver::MouseButton(false);
+  worker.join();
+  EXPECT_EQ(1, result);
+  EXPECT_FALSE(IsWindow(box));
+}
+
+TEST(ShowSkinMessageBox, TheCaptionDragsTheBox) {
+  int result = -100;
+  std::thread worker([&] { result = skin::ShowSkinMessageBox(nullptr, "拖动", MB_OK, "拖动测试"); });
+  HWND box = WaitForBox("拖动测试");
+  ASSERT_NE(box, nullptr);
+  skin::WindowRecord* record = skin::RecordOfWindow(box);
+  ASSERT_NE(record, nullptr);
+  RECT before{};
+  GetWindowRect(box, &before);
+  const int x = before.left + 60, y = before.top + 12;
+  MouseTo(x, y);
+  guidriver::MouseButton(true);
+  EXPECT_TRUE(guidriver::WaitFor([&] { return record->CaptionPressed == 1; }, 3000)) << "the press missed the caption";
+  EXPECT_EQ(before.left, record->DragRect.left);
+  EXPECT_EQ(before.top, record->DragRect.top);
+  for (int i = 1; i <= 5; ++i) MouseTo(x + 10 * i, y + 6 * i);
+  guidriver::MouseButton(false);
+  RECT after{};
+  EXPECT_TRUE(guidriver::WaitFor(
+      [&] {
+        GetWindowRect(box, &after);
+        return after.left == before.left + 50 && after.top == before.top + 30;
+      },
+      3000))
+      << "moved by " << after.left - before.left << ", " << after.top - before.top;
+  ClickButton(box, IDOK);
+  worker.join();
+  EXPECT_EQ(0, result);
 }
 
 TEST(ShowSkinMessageBox, GivesMinusOneWhenNoBoxCanBeShown) {
@@ -139,6 +267,7 @@ TEST(ShowSkinMessageBox, GivesMinusOneWhenNoBoxCanBeShown) {
   HWND bogus = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x7FFF0));
   EXPECT_EQ(skin::ShowSkinMessageBox(bogus, "x", MB_OK, "y"), -1);
   EXPECT_EQ(skin::MessageBoxHook, nullptr);
+  EXPECT_EQ(0, skin::WindowTableCount());
 }
 
 }  // namespace
