@@ -2,6 +2,7 @@
 // glowing caption title.
 #include "drawing/bitmap.h"
 #include "drawing/brush.h"
+#include "drawing/font.h"
 #include "drawing/font_family.h"
 #include "drawing/graphics.h"
 #include "drawing/graphics_path.h"
@@ -110,27 +111,52 @@ void PaintHotFace(drawing::Graphics& graphics, int x, int y, int w, int h) {
                   static_cast<float>(h - 6), 3, ColorRefToArgb(kWhite, 130));
 }
 
-// The text's outline as a path, laid out in (0, scale / 2, w, h); false when the font is missing.
-bool BuildTextPath(drawing::GraphicsPath& path, const std::string& text, const std::string& fontName, int style,
-                   float size, int align, int lineAlign, int scale, int w, int h) {
-  drawing::FontCollection installed;
-  drawing::FontFamily family;
-  if (!family.CreateFromName(fontName.c_str(), &installed)) return false;
-  drawing::StringFormat format;
-  bool built = false;
-  if (format.Create(0, 0)) {
-    format.SetAlign(align);
-    format.SetLineAlign(lineAlign);
-    built = path.Create() &&
-            path.AddString(text.c_str(), family, static_cast<int32_t>(size),
-                           drawing::RectF{0, static_cast<float>(scale) / 2, static_cast<float>(w),
-                                          static_cast<float>(h)},
-                           style, &format);
-    format.Delete();
+// The font family and string format of one glowing text, and the layout both are drawn in.
+class GlowTextTools {
+ public:
+  GlowTextTools(const std::string& fontName, int style, float size, int align, int lineAlign, int scale, int w,
+                int h)
+      : style_(style), emSize_(static_cast<int32_t>(size)),
+        layout_{0, static_cast<float>(scale) / 2, static_cast<float>(w), static_cast<float>(h)} {
+    drawing::FontCollection installed;
+    if (!family_.CreateFromName(fontName.c_str(), &installed)) return;
+    if (!format_.Create(0, 0)) return;
+    format_.SetAlign(align);
+    format_.SetLineAlign(lineAlign);
+    ready_ = true;
   }
-  family.Delete();
-  return built;
-}
+  ~GlowTextTools() {
+    if (format_.GetHandle()) format_.Delete();
+    if (family_.GetHandle()) family_.Delete();
+  }
+  GlowTextTools(const GlowTextTools&) = delete;
+  GlowTextTools& operator=(const GlowTextTools&) = delete;
+
+  // False when the font is not installed: the text's layers are left out.
+  bool Ready() const { return ready_; }
+  // The text's outline (em size truncated to whole pixels).
+  bool BuildPath(drawing::GraphicsPath& path, const std::string& text) const {
+    return ready_ && path.Create() && path.AddString(text.c_str(), family_, emSize_, layout_, style_, &format_);
+  }
+  // The text itself, in the same font, size and layout as its outline.
+  void DrawText(drawing::Graphics& graphics, const std::string& text, drawing::ARGB color) const {
+    drawing::Font font;
+    drawing::SolidBrush brush;
+    if (!ready_ || !font.Create(family_, static_cast<float>(emSize_), style_, drawing::UnitWorld) ||
+        !brush.Create(color))
+      return;
+    graphics.DrawString(text.c_str(), font, brush, layout_, &format_);
+    font.Delete();
+  }
+
+ private:
+  drawing::FontFamily family_;
+  drawing::StringFormat format_;
+  int32_t style_;
+  int32_t emSize_;
+  drawing::RectF layout_;
+  bool ready_ = false;
+};
 
 }  // namespace
 
@@ -161,10 +187,11 @@ void DrawGlowText(drawing::Graphics& graphics, const std::string& text, const dr
   g1.SetInterpolationMode(7);   // high-quality bicubic
   g1.SetPixelOffsetMode(3);     // none
 
+  const GlowTextTools tools(fontName, style, size, align, lineAlign, scale, w, h);
   // The halo: the text filled and outlined in the glow colour ...
   {
     drawing::GraphicsPath path;
-    if (BuildTextPath(path, text, fontName, style, size, align, lineAlign, scale, w, h)) {
+    if (tools.BuildPath(path, text)) {
       drawing::Pen pen;
       if (pen.Create(ColorRefToArgb(glowColor, 255), 1.0f)) g1.DrawPath(pen, path);
       drawing::SolidBrush brush;
@@ -186,16 +213,15 @@ void DrawGlowText(drawing::Graphics& graphics, const std::string& text, const dr
       g1.DrawImageRect(small, 0, 0, static_cast<float>(w), static_cast<float>(h));
     }
   }
-  // The text over a faint rim of the glow colour.
+  // The text over a faint rim of the glow colour. The text is drawn as a string: filled as an
+  // outline it loses its thin strokes where GDI+ draws without anti-aliasing (as under wine).
   {
     drawing::GraphicsPath path;
-    if (BuildTextPath(path, text, fontName, style, size, align, lineAlign, scale, w, h)) {
+    if (tools.BuildPath(path, text)) {
       drawing::Pen rim;
       if (rim.Create(ColorRefToArgb(glowColor, 120), 2.0f)) g1.DrawPath(rim, path);
-      drawing::SolidBrush brush;
-      if (brush.Create(ColorRefToArgb(textColor, 255)))
-        for (int i = 0; i < 4; ++i) g1.FillPath(brush, path);
     }
+    tools.DrawText(g1, text, ColorRefToArgb(textColor, 255));
   }
   g1.Delete();
   graphics.DrawImageRect(canvas, rect.X, rect.Y, static_cast<float>(w), static_cast<float>(h));

@@ -69,7 +69,7 @@ void PaintMessageBox(HWND window);
 void PaintMessageBoxButton(int position, int button, drawing::Graphics& graphics, bool cacheOnly, bool hot);
 // Draws text into rect with a soft halo: the text's outline filled in glowColor, blurred by
 // drawing it `scale` times smaller and stretching it back, then the text in textColor over a faint
-// rim. align and lineAlign are GDI+ string alignments (0 near, 1 centre, 2 far); style is GDI+'s
+// rim of its outline. align and lineAlign are GDI+ string alignments (0 near, 1 centre, 2 far); style is GDI+'s
 // font style bits.
 void DrawGlowText(drawing::Graphics& graphics, const std::string& text, const drawing::RectF& rect,
                   COLORREF textColor, COLORREF glowColor, int scale, const std::string& fontName = "宋体",
