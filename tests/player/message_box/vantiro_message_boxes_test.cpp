@@ -154,11 +154,35 @@ class VantiroMessageBoxes : public ::testing::Test {
     return found;
   }
 
+  // A real click (left, or right) at (x, y) of the control's client area (-1: the middle), once
+  // the control's window is in front there (nothing else of the desktop may take the click).
+  static bool ClickInFront(HWND control, int x = -1, int y = -1, bool right = false) {
+    RECT client{};
+    GetClientRect(control, &client);
+    POINT at{x < 0 ? client.right / 2 : x, y < 0 ? client.bottom / 2 : y};
+    ClientToScreen(control, &at);
+    HWND root = GetAncestor(control, GA_ROOT);
+    const bool inFront = guidriver::WaitFor(
+        [&] {
+          SetForegroundWindow(root);
+          SetWindowPos(root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+          HWND hit = WindowFromPoint(at);
+          return hit == control || IsChild(control, hit);
+        },
+        3000);
+    if (!inFront) return false;
+    SetCursorPos(at.x, at.y);
+    guidriver::Settle(50);
+    guidriver::MouseButton(true, right);
+    guidriver::Settle(50);
+    guidriver::MouseButton(false, right);
+    return true;
+  }
+
   // A real click on the box's button; true once the box is gone.
   static bool ClickAway(HWND box, int id) {
     HWND button = guidriver::FindChildById(box, static_cast<DWORD>(id));
-    if (!button) return false;
-    guidriver::Click(button);
+    if (!button || !ClickInFront(button)) return false;
     return guidriver::WaitFor([&] { return !IsWindow(box); }, 5000);
   }
 
@@ -181,8 +205,7 @@ TEST_F(VantiroMessageBoxes, TheSearchButtonsNotice) {
   RECT bar{};
   GetClientRect(GetAncestor(surface, GA_ROOT), &bar);
   const ControlBarLayout layout = LayoutControlBar(bar.right);
-  guidriver::BringToFront(GetAncestor(surface, GA_ROOT));
-  guidriver::Click(surface, layout.searchButtonLeft + 29, 13 + 13);
+  ASSERT_TRUE(ClickInFront(surface, layout.searchButtonLeft + 29, 13 + 13)) << "the control bar is covered";
   HWND notice = WaitForSkinnedBox(nullptr, kSearchNoticeCaption);
   ASSERT_NE(notice, nullptr) << "no skinned notice";
   EXPECT_EQ("", SkinnedFaults(notice));
@@ -197,25 +220,24 @@ TEST_F(VantiroMessageBoxes, TheSearchButtonsNotice) {
 TEST_F(VantiroMessageBoxes, TheDownloadButtonsMessagesWhileAClipPlays) {
   const char* url = getenv("VANTIRO_CLIP_URL");
   ASSERT_NE(url, nullptr) << "VANTIRO_CLIP_URL is not set: run through run_with_clip_server.py (ctest does)";
-  // The clip's address as a row of the local list, shown by its tab and played with a double
-  // click: playing a row shows the download button.
+  // The clip's address as a row of the local list, shown by its tab and played with a click
+  // (playing a row shows the download button). A double click would reach the video below the
+  // list once the first click has hidden it, and turn the player to full screen.
   HWND list = PlayerControl(kPlayListPanelLocalList);
   HWND tab = PlayerControl(kPlayListPanelLocalTab);
   ASSERT_NE(list, nullptr);
   ASSERT_NE(tab, nullptr);
   AppendRemoteRow(list, {"片段.avi", url});
   ASSERT_EQ(1, guidriver::ListViewRowCount(list));
-  guidriver::BringToFront(tab);
-  guidriver::Click(tab);
+  ASSERT_TRUE(ClickInFront(tab)) << "the list's tab is covered";
   ASSERT_TRUE(guidriver::WaitFor([&] { return IsWindowVisible(list) != 0; }, 5000)) << "the local list did not show";
-  guidriver::DoubleClick(list, 40, 8);  // the first row, at the top of the list
+  ASSERT_TRUE(ClickInFront(list, 40, 8)) << "the list is covered";  // its first row, at its top
   HWND download = nullptr;
   ASSERT_TRUE(guidriver::WaitFor(
       [&] { return (download = PlayerControl(kControlBarDownloadButton)) != nullptr && IsWindowVisible(download); },
       kStartTimeoutMs))
       << "the download button did not show";
-  guidriver::BringToFront(download);
-  guidriver::Click(download);
+  ASSERT_TRUE(ClickInFront(download)) << "the download button is covered";
 
   HWND notice = WaitForSkinnedBox(kDownloadFolderNotice, nullptr);
   ASSERT_NE(notice, nullptr) << "no skinned download notice";
@@ -230,8 +252,7 @@ TEST_F(VantiroMessageBoxes, TheDownloadButtonsMessagesWhileAClipPlays) {
 TEST_F(VantiroMessageBoxes, TheAboutBoxOfThePopupMenu) {
   HWND overlay = PlayerControl(kMainVideoOverlay);
   ASSERT_NE(overlay, nullptr);
-  guidriver::BringToFront(main_);
-  guidriver::Click(overlay, -1, -1, true);
+  ASSERT_TRUE(ClickInFront(overlay, -1, -1, true)) << "the video is covered";
   HWND menu = nullptr;
   ASSERT_TRUE(guidriver::WaitFor(
       [&] { return (menu = guidriver::FindTopWindow(program_->pid(), nullptr, "#32768")) && IsWindowVisible(menu); },
