@@ -228,6 +228,8 @@ void DrawGlowText(drawing::Graphics& graphics, const std::string& text, const dr
 }
 
 void PaintMessageBox(HWND window) {
+  // The position is passed on to the button painter: it must not change meanwhile.
+  WindowTableLock lock;
   WindowRecord* record = RecordOfWindow(window);
   if (!record) return;
   const int position = static_cast<int>(GetIntProperty(window, prop::Hw_lbID));

@@ -38,6 +38,8 @@ LRESULT CallPreviousProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
                   : DefDlgProcA(window, message, wParam, lParam);
 }
 
+// The box's table position. Only good under the table's lock: a box closing on another thread
+// renumbers the records behind it.
 int PositionOf(HWND window) { return static_cast<int>(GetIntProperty(window, prop::Hw_lbID)); }
 
 bool SetLayeredAlpha(HWND window, BYTE alpha) {
@@ -50,6 +52,7 @@ DWORD WINAPI FadeThreadProc(void* window) {
 }
 
 void PaintCloseButton(HWND window, bool hot) {
+  WindowTableLock lock;
   drawing::Graphics graphics;
   PaintMessageBoxButton(PositionOf(window), kCloseButton, graphics, false, hot);
 }
@@ -77,6 +80,7 @@ void OnSize(HWND window) {
   SetWindowRgn(window, CreateRoundRectRgn(0, 0, r.right - r.left + 1, r.bottom - r.top + 1, kCornerEllipse,
                                           kCornerEllipse),
                TRUE);
+  WindowTableLock lock;
   LayoutMessageBoxCaption(PositionOf(window));
 }
 
@@ -173,6 +177,7 @@ LRESULT CALLBACK MessageBoxWindowProc(HWND window, UINT message, WPARAM wParam, 
     case WM_DRAWITEM:
       if (lParam) {
         const DRAWITEMSTRUCT item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        WindowTableLock lock;
         DrawOwnerDrawButton(PositionOf(window), item);
       }
       break;
