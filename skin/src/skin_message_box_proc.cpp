@@ -135,6 +135,10 @@ LRESULT CALLBACK MessageBoxWindowProc(HWND window, UINT message, WPARAM wParam, 
   if (!record) return CallPreviousProc(window, message, wParam, lParam);
 
   switch (message) {
+    case WM_DESTROY:
+      // While the children still exist: their control-colour brushes and bitmaps go with them.
+      ReleaseSeeThroughObjects(*record);
+      break;
     case WM_NCDESTROY:
       RemovePropA(window, kFadeStartedProperty);
       RemoveWindowRecord(window);
