@@ -18,6 +18,9 @@ need_pkgs=(
   # A sound device for the tests and the run command: PulseAudio with a null sink (wine's
   # pulse driver plays into it), parec from pulseaudio-utils to record its monitor.
   pulseaudio pulseaudio-utils
+  # Test code signing: the updater's tests and the run command's newer player are signed with a
+  # test publisher's certificate.
+  openssl osslsigncode
 )
 # The source packages tools/build-deps.sh builds for the target.
 source_pkgs=(libpng1.6 libjpeg-turbo)

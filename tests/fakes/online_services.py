@@ -17,7 +17,11 @@ One catalogue of torrents and search results serves them all:
   file; the others answer 404;
 - the update server: GET /shengji.txt gives the update description in code page 936, by default
   one whose newest version ([版本]) is the player's own (player/shell/product_version.h), so the
-  player starts and runs on.
+  player starts and runs on; GET /Vantiro.exe gives the new player program when one is set (with
+  Range and HEAD, and the update server's faults), else 404. With --newer-player the services
+  announce a newer version for an automatic update, serve a test-signed copy of the given program
+  and name its publisher in the settings; once the copy has been sent whole, the description names
+  the player's own version again, so the new player runs on.
 
 Video files are one generated clip (ffmpeg testsrc, MJPEG in AVI), and one of 5 GiB whose bytes
 are made as they are sent (generated_video.py: Matroska, never stored).
@@ -37,6 +41,7 @@ A control server lets a test program see the requests and script faults:
     GET  /cookies                  the access cookies issued so far, one a line
     POST /update/description       body = the exact bytes the update server serves from now on
     POST /update/default           the update server serves its default description again
+    POST /update/program           body = the bytes GET /Vantiro.exe serves from now on (empty: none)
 Server names: search, info, share, offline, storage1 ... storageN, update.
 
 CLI:
@@ -47,8 +52,10 @@ CLI:
     online_services.py run --update-only [--settings FILE] -- command args...
         the same with the update server alone (no clip, no other service): for the tests that
         start the player, which write its address into the settings beside their copy of it.
-    online_services.py serve --settings FILE [--pid-file F] [--names]
+    online_services.py serve --settings FILE [--pid-file F] [--names] [--newer-player EXE]
         serves until SIGTERM or SIGINT (tools/local-services.sh runs this).
+--newer-player EXE (run and serve) signs a copy of EXE with the test publisher's certificate (made
+in --signing-folder, kept there) and serves it as the newer player, as told above.
 --names addresses the services by the test run's host names (tools/test-hosts) instead of
 127.0.0.1, so the offline-download service's cookie reaches the storage servers through its domain.
 """
@@ -70,6 +77,7 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from http_fake import FakeHttpServer, Response, LOOPBACK, _reset  # noqa: E402
 from generated_video import GeneratedVideo, make_frames  # noqa: E402
+import test_signing  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
@@ -88,6 +96,7 @@ SEND_CHUNK = 256 * 1024
 NAMES = {"search": "search.vantiro.test", "info": "info.vantiro.test", "share": "share.vantiro.test",
          "offline": "offline.vantiro.test", "storage": "storage.vantiro.test", "update": "update.vantiro.test"}
 UPDATE_DESCRIPTION_PATH = "/shengji.txt"
+UPDATE_PROGRAM_PATH = "/Vantiro.exe"
 VERSION_HEADER = os.path.join(SOURCE, "player", "shell", "product_version.h")
 
 
@@ -118,6 +127,30 @@ def default_description(version, base):
         ("是否完整", "假"),
         ("文件名", "Vantiro"),
         ("当前版本", version),
+        ("mal", "Orvelle"),
+    ]).encode("cp936")
+
+
+def next_version(version):
+    """The version after `version`: its last number one higher ("1.0.1.6" -> "1.0.1.7")."""
+    head, _, last = version.rpartition(".")
+    return (head + "." if head else "") + str(int(last) + 1)
+
+
+def newer_description(own_version, base):
+    """The description of a newer player for an automatic update, in code page 936."""
+    newer = next_version(own_version)
+    return description_text([
+        ("版本", newer),
+        ("更新", "Vantiro %s 已发布，即将启动升级程序。" % newer),
+        ("消息推送", "欢迎使用 Vantiro 视频播放器！当前已是最新版本 %s。" % newer),
+        ("地址", base + UPDATE_PROGRAM_PATH),
+        ("日介绍", "本地更新服务提供的新版播放器（测试签名）。"),
+        ("完整", base + "/Vantiro_setup.exe"),
+        ("自动", "真"),
+        ("是否完整", "假"),
+        ("文件名", "Vantiro"),
+        ("当前版本", own_version),
         ("mal", "Orvelle"),
     ]).encode("cp936")
 
@@ -249,7 +282,7 @@ class OnlineServices:
         self.lock = threading.Lock()
         self.issued = {}  # access cookie -> the VideoFile it opens
         self.faults = {}  # server name -> [Fault]
-        self.servers = {"update": FakeHttpServer()}
+        self.servers = {"update": StorageServer()}
         self.storage_count = storage_count if catalogue else 0
         if catalogue:
             for name in ("search", "info", "share", "offline"):
@@ -257,6 +290,8 @@ class OnlineServices:
             for n in range(1, self.storage_count + 1):
                 self.servers["storage%d" % n] = StorageServer()
         self.description = None  # the bytes /shengji.txt serves; None: the default description
+        self.program = None      # the bytes /Vantiro.exe serves; None: 404
+        self.thumbprint = None   # the publisher the settings name ([update] PublisherThumbprint)
         self._route()
         self.control = FakeHttpServer(default=Response(404, b"unknown control request"))
         self.control.route("/log", self._log, method="GET")
@@ -265,6 +300,7 @@ class OnlineServices:
         self.control.route("/cookies", self._cookies, method="GET")
         self.control.route("/update/description", self._set_description, method="POST")
         self.control.route("/update/default", self._default_description, method="POST")
+        self.control.route("/update/program", self._set_program, method="POST")
 
     # Addresses.
     def base(self, name):
@@ -282,6 +318,8 @@ class OnlineServices:
                       "OfflineDownloadService=" + self.base("offline"),
                       "Uin=" + UIN]
         lines.append("UpdateServer=" + self.base("update"))
+        if self.thumbprint:
+            lines += ["[update]", "PublisherThumbprint=" + self.thumbprint]
         if self.catalogue:
             lines.append("[storage]")
             for n in range(1, self.storage_count + 1):
@@ -309,6 +347,7 @@ class OnlineServices:
     # Routes.
     def _route(self):
         self.servers["update"].route(UPDATE_DESCRIPTION_PATH, self._update_description, method="GET")
+        self.servers["update"].route(UPDATE_PROGRAM_PATH, self._update_program)
         if not self.catalogue:
             return
         self.servers["search"].route("/list/*", self._search)
@@ -324,6 +363,48 @@ class OnlineServices:
         if body is None:
             body = default_description(self.version, self.base("update"))
         return Response(200, body, headers=[("Content-Type", "text/plain; charset=gb2312")])
+
+    def serve_newer_player(self, program, thumbprint):
+        """Announces a newer version for an automatic update with this program (a signed copy of the
+        player), whose publisher the settings name; once it has been sent whole the description
+        names the player's own version again."""
+        with self.lock:
+            self.program = program
+            self.thumbprint = thumbprint
+            self.description = newer_description(self.version, self.base("update"))
+
+    def _program_sent(self):
+        with self.lock:
+            if self.thumbprint:
+                self.description = None
+
+    def _update_program(self, request):
+        silent = self._faults_for("update", request, ("silent",)).get("silent")
+        with self.lock:
+            program = self.program
+        if silent:
+            return Response(404 if program is None else 503, b"", delay=silent.ms / 1000.0)
+        if program is None or request.method not in ("GET", "HEAD"):
+            return Response(404, b"no program")
+        faults = self._faults_for("update", request, ("status", "ignore_range", "reset_after"))
+        if "status" in faults:
+            return Response(faults["status"].code, b"fault")
+        size = len(program)
+        status, first, length = 200, 0, size
+        headers = [("Content-Type", "application/octet-stream"), ("Accept-Ranges", "bytes")]
+        wanted = request.header("Range")
+        if wanted and "ignore_range" not in faults:
+            first, last = parse_range(wanted, size)
+            if first is None:
+                return Response(416, b"", headers=[("Content-Range", "bytes */%d" % size)])
+            headers.append(("Content-Range", "bytes %d-%d/%d" % (first, last, size)))
+            status, length = 206, last - first + 1
+        response = FileResponse(request, status, headers, Bytes(program), first, length,
+                                head_only=request.method == "HEAD",
+                                reset_after=faults["reset_after"].bytes if "reset_after" in faults else None)
+        if first == 0 and length == size:
+            response.on_sent = self._program_sent
+        return response
 
     def _search(self, request):
         parts = request.path[len("/list/"):].split("/")
@@ -491,6 +572,11 @@ class OnlineServices:
             self.description = None
         return Response(200, b"ok")
 
+    def _set_program(self, request):
+        with self.lock:
+            self.program = request.body or None
+        return Response(200, b"ok")
+
 
 class FileResponse:
     """A storage server's reply with (part of) a file: the head, then the bytes [first, first +
@@ -501,6 +587,7 @@ class FileResponse:
         self.request, self.status, self.headers = request, status, headers
         self.content, self.first, self.length = content, first, length
         self.head_only, self.reset_after = head_only, reset_after
+        self.on_sent = None  # called once every byte has been handed to the connection
         request.sent = 0
 
     def head(self, keep):
@@ -536,6 +623,8 @@ class StorageServer(FakeHttpServer):
                 time.sleep(1.0)  # the peer reads what was sent, then the connection breaks
                 _reset(conn)
                 return False
+        if at == end and response.on_sent:
+            response.on_sent()
         return keep
 
 
@@ -556,12 +645,23 @@ def parse_range(value, length):
     return first, min(last, length - 1)
 
 
-def start_services(settings, names, clip_folder, update_only=False):
+def signed_newer_player(program, signing_folder):
+    """(the bytes of a copy of program signed by the test publisher, the publisher's thumbprint)."""
+    cert, key = test_signing.make_certificate(signing_folder)
+    out = os.path.join(signing_folder, "Vantiro.signed.exe")
+    test_signing.sign(program, out, cert, key)
+    with open(out, "rb") as f:
+        return f.read(), test_signing.thumbprint(cert)
+
+
+def start_services(settings, names, clip_folder, update_only=False, newer_player=None, signing_folder=None):
     catalogue = None
     if not update_only:
         large = GeneratedVideo(make_frames(clip_folder), LARGE_SIZE)
         catalogue = Catalogue(make_clip(clip_folder), large)
     services = OnlineServices(catalogue, names=names).start()
+    if newer_player:
+        services.serve_newer_player(*signed_newer_player(newer_player, signing_folder))
     if settings:
         services.write_settings(settings)
     return services
@@ -575,6 +675,9 @@ def _main():
         p.add_argument("--settings", required=(mode == "serve"), help="the player's settings file to write")
         p.add_argument("--names", action="store_true", help="address the services by test host names")
         p.add_argument("--clip-folder", default=os.path.join(tempfile.gettempdir(), "vantiro-clip"))
+        p.add_argument("--newer-player", metavar="EXE", help="serve a test-signed copy of EXE as a newer player")
+        p.add_argument("--signing-folder", default=os.path.join(tempfile.gettempdir(), "vantiro-signing"),
+                       help="where the test publisher's certificate is made and kept")
         if mode == "serve":
             p.add_argument("--pid-file")
         else:
@@ -584,7 +687,8 @@ def _main():
     if args.mode == "run" and not args.settings and not args.update_only:
         parser.error("run needs --settings (or --update-only)")
 
-    services = start_services(args.settings, args.names, args.clip_folder, getattr(args, "update_only", False))
+    services = start_services(args.settings, args.names, args.clip_folder, getattr(args, "update_only", False),
+                              args.newer_player, args.signing_folder)
     if args.mode == "serve":
         if args.pid_file:
             with open(args.pid_file, "w") as f:

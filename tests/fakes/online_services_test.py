@@ -178,6 +178,76 @@ class UpdateServerTest(unittest.TestCase):
         text = self.services.settings_text()
         self.assertEqual("[services]\r\nUpdateServer=%s\r\n" % self.services.base("update"), text)
 
+    def test_the_program_with_ranges_and_faults(self):
+        url = self.services.base("update") + "/Vantiro.exe"
+        self.assertEqual(404, fetch(url)[0])
+        program = bytes(range(256)) * 100
+        self.assertEqual(200, self.control("/update/program", program))
+        try:
+            self.assertEqual((200, program), fetch(url)[::2])
+            status, headers, body = fetch(url, headers={"Range": "bytes=1000-"})
+            self.assertEqual((206, program[1000:]), (status, body))
+            self.assertEqual("bytes 1000-25599/25600", headers["Content-Range"])
+            self.assertEqual(416, fetch(url, headers={"Range": "bytes=25600-"})[0])
+            self.assertEqual(200, self.control("/fault?server=update&kind=ignore_range"))
+            self.assertEqual((200, program), fetch(url, headers={"Range": "bytes=1000-"})[::2])
+            self.assertEqual(200, self.control("/clear"))
+            self.assertEqual(200, self.control("/fault?server=update&kind=status&code=404"))
+            self.assertEqual(404, fetch(url)[0])
+            self.assertEqual(404, fetch(url)[0])  # the fault stays until the faults are cleared
+            self.assertEqual(200, self.control("/clear"))
+            self.assertEqual(200, fetch(url)[0])
+        finally:
+            self.control("/clear")
+            self.control("/update/program")
+
+
+class NewerPlayerTest(unittest.TestCase):
+    """The services of the run command's --newer-player: a test-signed copy as an automatic update."""
+
+    def test_signed_copy_announced_until_sent_whole(self):
+        folder = tempfile.mkdtemp()
+        program = os.path.join(folder, "player.exe")
+        # Enough of a PE file for osslsigncode: the stand-in made by the build is not at hand here.
+        with open(program, "wb") as f:
+            f.write(svc_test_program())
+        services = svc.OnlineServices(None).start()
+        try:
+            signed, thumbprint = svc.signed_newer_player(program, os.path.join(folder, "signing"))
+            services.serve_newer_player(signed, thumbprint)
+            self.assertIn("[update]\r\nPublisherThumbprint=%s\r\n" % thumbprint, services.settings_text())
+            base = services.base("update")
+            text = fetch(base + "/shengji.txt")[2].decode("cp936")
+            self.assertIn("[版本]%s[/版本]" % svc.next_version(svc.player_version()), text)
+            self.assertIn("[自动]真[/自动]", text)
+            self.assertIn("[地址]%s/Vantiro.exe[/地址]" % base, text)
+            # A part of it leaves the announcement; the whole program ends it.
+            self.assertEqual(206, fetch(base + "/Vantiro.exe", headers={"Range": "bytes=10-"})[0])
+            self.assertIn("[自动]真[/自动]", fetch(base + "/shengji.txt")[2].decode("cp936"))
+            self.assertEqual((200, signed), fetch(base + "/Vantiro.exe")[::2])
+            text = fetch(base + "/shengji.txt")[2].decode("cp936")
+            self.assertIn("[版本]%s[/版本]" % svc.player_version(), text)
+            self.assertIn("[自动]假[/自动]", text)
+        finally:
+            services.stop()
+
+    def test_next_version(self):
+        self.assertEqual("1.0.1.7", svc.next_version("1.0.1.6"))
+        self.assertEqual("2.10", svc.next_version("2.9"))
+
+
+def svc_test_program():
+    """The smallest PE32 image osslsigncode signs: DOS header, PE header, one empty section."""
+    import struct
+    dos = b"MZ" + b"\0" * 58 + struct.pack("<I", 64)
+    file_header = struct.pack("<HHIIIHH", 0x14C, 1, 0, 0, 0, 224, 0x0102)
+    optional = struct.pack("<HBBIIIIIIIIIHHHHHHIIIIHHIIIIII", 0x10B, 1, 0, 512, 0, 0, 0x1000, 0x1000, 0x1000,
+                           0x400000, 0x1000, 0x200, 4, 0, 0, 0, 4, 0, 0, 0x2000, 0x200, 0, 2, 0, 0x100000, 0x1000,
+                           0x100000, 0x1000, 0, 16) + b"\0" * 128
+    section = b".text\0\0\0" + struct.pack("<IIIIIIHHI", 0x1000, 0x1000, 0x200, 0x200, 0, 0, 0, 0, 0x60000020)
+    head = dos + b"PE\0\0" + file_header + optional + section
+    return head + b"\0" * (0x200 - len(head)) + b"\xC3" + b"\0" * 0x1FF
+
 
 if __name__ == "__main__":
     unittest.main()

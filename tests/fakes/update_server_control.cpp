@@ -56,6 +56,24 @@ int DescriptionRequests() {
 
 bool ClearLog() { return Control("POST", "/clear"); }
 
+bool ServeProgram(const std::string& bytes) { return Control("POST", "/update/program", bytes); }
+
+bool AddFault(const std::string& query) { return Control("POST", "/fault?server=update&" + query); }
+
+std::vector<std::string> RequestLog() {
+  std::string log;
+  std::vector<std::string> lines;
+  if (!Control("GET", "/log?server=update", std::string(), &log)) return lines;
+  size_t begin = 0;
+  while (begin < log.size()) {
+    size_t end = log.find('\n', begin);
+    if (end == std::string::npos) end = log.size();
+    lines.push_back(log.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return lines;
+}
+
 bool WritePlayerSettings(const std::string& folder, const std::string& server, const std::string& extraLines) {
   const std::string address = server.empty() ? Address() : server;
   if (address.empty()) return false;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace updateserver {
 
@@ -20,6 +21,16 @@ bool ServeDefaultDescription();
 // How many requests for the description the server has had since the last ClearLog.
 int DescriptionRequests();
 bool ClearLog();
+
+// From now on GET /Vantiro.exe serves these bytes (empty: 404).
+bool ServeProgram(const std::string& bytes);
+// Adds a fault to the update server: the query after "server=update&" of the services' /fault
+// ("kind=status&code=404", "kind=reset_after&bytes=4096", "kind=ignore_range", "kind=silent&ms=N").
+// ClearLog forgets the faults.
+bool AddFault(const std::string& query);
+// The update server's requests since the last ClearLog, one line each: method, target, Cookie,
+// Range, User-Agent, body and the bytes of the program sent, separated by tabs.
+std::vector<std::string> RequestLog();
 
 // Writes online_services.ini into folder: [services] with UpdateServer = server (the update
 // server's address when empty) and the extra lines after it ("Key=value\r\n" each).
