@@ -1,8 +1,17 @@
 #!/bin/bash
-# Builds the player (installing what is missing) and starts it under wine.
-# Uses the current X display; without one it starts Xvfb on a free display.
+# Builds the player (installing what is missing) and starts it under wine, beside the local
+# services. Uses the current X display; without one it starts Xvfb on a free display.
+# Usage: tools/run-player.sh [--newer-player] [player arguments...]
+#   --newer-player: the update server offers a test-signed newer player (tools/local-services.sh),
+#   so the whole update can be watched: the player's note, update.exe's window and progress, the
+#   new player started.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+services_option=()
+if [ "${1:-}" = --newer-player ]; then
+  services_option=(--newer-player)
+  shift
+fi
 "$here/tools/setup.sh"
 build=$here/build
 "$here/tools/build.sh" "$build"
@@ -27,6 +36,6 @@ if ! pactl info >/dev/null 2>&1; then
 fi
 export VANTIRO_BUILD=$build
 services=$here/tools/local-services.sh
-if [ -x "$services" ]; then "$services" start "$build"; fi
+if [ -x "$services" ]; then "$services" start "$build" "${services_option[@]}"; fi
 cd "$(dirname "$exe")"
 exec "$here/tools/wine/run.sh" "$exe" "$@"
