@@ -18,6 +18,20 @@ constexpr char kDownloadCaption[] = "软件自动更新";
 // Whole numbers written in decimal, negative ones with their sign.
 std::string Whole(int64_t value) { return std::to_string(value); }
 
+// What the progress last wrote into the window. A text or position that has not changed since is
+// not written again: a write repaints the control (the caption its haloed title), and most of
+// the figures stay the same from one piece of the download to the next.
+struct ShownProgress {
+  std::string texts[5];
+  int percent = -1;
+};
+
+void WriteIfChanged(std::string& shown, fw::ControlId control, int property, const std::string& text) {
+  if (shown == text) return;
+  shown = text;
+  fw::SetText(kUpdateWindow, control, property, text);
+}
+
 }  // namespace
 
 double RoundToHundredths(double x) {
@@ -88,12 +102,17 @@ void ShowUpdateProgress(int64_t total, int64_t done, int64_t ms, int64_t receive
     address = State.DownloadAddress;
   }
   const ProgressTexts t = FormatUpdateProgress(fileName, total, done, ms, received);
-  fw::SetText(kUpdateWindow, kSizeLabel, t.SizeLine);
-  fw::SetText(kUpdateWindow, kDoneLabel, t.DoneLine);
-  fw::SetText(kUpdateWindow, kSpeedLabel, t.SpeedLine);
-  fw::SetText(kUpdateWindow, kAddressLabel, address);
-  fw::SetText(kUpdateWindow, kUpdateWindowObject, fw::prop::WindowCaption, kDownloadCaption);
-  if (t.Percent >= 0) fw::SetProperty(kUpdateWindow, kProgressBar, fw::prop::ProgressPosition, t.Percent);
+  // Only the download thread reports progress, once per run.
+  static ShownProgress shown;
+  WriteIfChanged(shown.texts[0], kSizeLabel, fw::prop::Text, t.SizeLine);
+  WriteIfChanged(shown.texts[1], kDoneLabel, fw::prop::Text, t.DoneLine);
+  WriteIfChanged(shown.texts[2], kSpeedLabel, fw::prop::Text, t.SpeedLine);
+  WriteIfChanged(shown.texts[3], kAddressLabel, fw::prop::Text, address);
+  WriteIfChanged(shown.texts[4], kUpdateWindowObject, fw::prop::WindowCaption, kDownloadCaption);
+  if (t.Percent >= 0 && t.Percent != shown.percent) {
+    shown.percent = t.Percent;
+    fw::SetProperty(kUpdateWindow, kProgressBar, fw::prop::ProgressPosition, t.Percent);
+  }
 }
 
 }  // namespace updater

@@ -5,10 +5,8 @@
 #include "fw/ini_file.h"
 #include "fw/window.h"
 #include "skin/skin_message_box.h"
-#include "skin/skin_window.h"
 #include "updater/update_decision.h"
 #include "updater/update_description.h"
-#include "updater/updater_art.h"
 #include "updater/updater_state.h"
 #include "windows/update_window_ids.h"
 
@@ -20,11 +18,6 @@ constexpr char kMessageCaption[] = "提示信息";
 constexpr char kConfigFileName[] = "config.ini";
 constexpr char kConfigSection[] = "配置";
 constexpr char kInstalledVersionKey[] = "当前版本号";
-
-constexpr COLORREF kThemeColor = 0x51AE51;
-constexpr int kStretchedPicture = 3;
-constexpr int kVeilAlpha = 80;
-constexpr int kCaptionHeight = 110;
 
 void KeepWindowFields(const WindowFields& f) {
   std::lock_guard<std::mutex> hold(StateLock());

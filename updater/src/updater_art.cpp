@@ -29,4 +29,6 @@ drawing::Bytes UpdaterSkinPicture() {
 
 fw::Bytes UpdaterIcon() { return Resource(kIconName); }
 
+fw::Bytes UpdaterSkinPictureResource() { return Resource(kSkinPictureName); }
+
 }  // namespace updater

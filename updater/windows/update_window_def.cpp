@@ -62,6 +62,7 @@ const fw::WindowDef kUpdateWindowDef = {
     .title = "软件更新",
     .x = 50, .y = 50, .w = 492, .h = 293,
     .shown = true,
+    .picture = UpdaterSkinPictureResource(),
     .icon = UpdaterIcon(),
     .frameless = true,
     .controls = kControls,

@@ -7,6 +7,8 @@ namespace updater {
 
 // The skin picture (a 922 x 472 JPEG) of the running program; empty when it carries none.
 drawing::Bytes UpdaterSkinPicture();
+// The same picture as the framework takes it.
+fw::Bytes UpdaterSkinPictureResource();
 // The window icon (.ico bytes) of the running program; empty when it carries none.
 fw::Bytes UpdaterIcon();
 
