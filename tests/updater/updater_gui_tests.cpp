@@ -49,7 +49,44 @@ constexpr DWORD kAddressLabel = 0x16013E25;
 constexpr DWORD kInfoBox = 0x16011118;
 constexpr DWORD kInstalledVersionBox = 0x16014F89;
 
+constexpr char kMessageCaption[] = "提示信息";
+constexpr BYTE kFadedInAlpha = 250;
+
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The download's own failures come in the framework's plain box; the updater's messages in the
+// skinned one.
+bool IsPlainBoxText(const std::string& text) { return text == kUrlNotOpened || text == kReadFailed; }
+
+BYTE LayeredAlpha(HWND box) {
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  COLORREF key = 0;
+  return GetLayeredWindowAttributes(box, &key, &alpha, &flags) ? alpha : 0;
+}
+
+// What is missing of the skin on an open box of the updater; empty when it is all there.
+std::string SkinnedFaults(HWND box) {
+  std::string faults;
+  if (guidriver::ReadText(box) != kMessageCaption) faults += "caption \"" + guidriver::ReadText(box) + "\"; ";
+  if (!(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_LAYERED)) faults += "not layered; ";
+  RECT r{};
+  GetWindowRect(box, &r);
+  const int w = r.right - r.left;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(box, region) == ERROR) faults += "no region; ";
+  else if (PtInRegion(region, 0, 0) || PtInRegion(region, w - 1, 0) || !PtInRegion(region, w / 2, 0))
+    faults += "corners not rounded; ";
+  DeleteObject(region);
+  int buttons = 0;
+  for (HWND child = FindWindowExW(box, nullptr, L"Button", nullptr); child;
+       child = FindWindowExW(box, child, L"Button", nullptr)) {
+    ++buttons;
+    if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW) faults += "a button is not skinned; ";
+  }
+  if (buttons == 0) faults += "no buttons; ";
+  return faults;
+}
 
 std::string Fixture(const char* name) {
   return testsupport::BuildPath((std::string("tests/updater/fixtures/") + name).c_str());
@@ -162,8 +199,8 @@ class UpdaterRun : public ::testing::Test {
 
   void StartUpdater() { ASSERT_TRUE(updater_.Start(Updater(), "", current_)); }
 
-  // The next box of the updater with this text (other boxes of it are reported); nullptr when none
-  // came in time.
+  // The next box of the updater with this text (other boxes of it are reported), skinned or plain
+  // as its kind is, once it is fully shown; nullptr when none came in time.
   HWND WaitForBox(const std::string& text) {
     HWND box = nullptr;
     std::string shown;
@@ -176,7 +213,15 @@ class UpdaterRun : public ::testing::Test {
         },
         kBoxMs);
     EXPECT_EQ(shown, text);
-    return shown == text ? box : nullptr;
+    if (shown != text) return nullptr;
+    if (IsPlainBoxText(text)) {
+      EXPECT_FALSE(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_LAYERED) << text << ": not the plain box";
+    } else {
+      EXPECT_TRUE(guidriver::WaitFor([&] { return LayeredAlpha(box) == kFadedInAlpha; }, kBoxMs))
+          << text << ": not faded in";
+      EXPECT_EQ(SkinnedFaults(box), "") << text;
+    }
+    return box;
   }
 
   void Answer(HWND box, int button) {
@@ -291,6 +336,14 @@ TEST_F(UpdaterRun, WithoutAnAutomaticUpdateTheWindowStaysWithItsInformation) {
   HWND window = nullptr;
   ASSERT_TRUE(guidriver::WaitFor([&] { return (window = UpdateWindow()) && IsWindowVisible(window); }, kStartMs));
   EXPECT_FALSE(updater_.WaitForExit(kStaysMs));
+  // Dressed by the skin: its region is a rounded rectangle.
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(window, region), ERROR) << "the window is not skinned";
+  EXPECT_FALSE(PtInRegion(region, 0, 0));
+  EXPECT_TRUE(PtInRegion(region, (frame.right - frame.left) / 2, 0));
+  DeleteObject(region);
   EXPECT_EQ(guidriver::ReadText(guidriver::FindChildById(window, kAddressLabel)), ProgramAddress());
   EXPECT_EQ(guidriver::ReadText(guidriver::FindChildById(window, kInstalledVersionBox)), kInstalledVersion);
   const std::string info = guidriver::ReadText(guidriver::FindChildById(window, kInfoBox));
