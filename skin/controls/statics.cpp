@@ -1,4 +1,7 @@
 // The static family and the halo text.
+#include <algorithm>
+#include <cmath>
+
 #include "drawing/bitmap.h"
 #include "drawing/brush.h"
 #include "drawing/font.h"
@@ -20,6 +23,10 @@ constexpr int kDefaultFontSize = 12;
 constexpr COLORREF kStaticTextColor = 0x000000;
 constexpr COLORREF kStaticHaloColor = 0xFFFFFF;
 constexpr int kHaloScale = 4;
+// Where the text lies in the client area: from x -2 and y 2, its halo reaching 2 pixels below.
+constexpr int kTextLeft = -2;
+constexpr int kTextTop = 2;
+constexpr int kHaloBelow = 2;
 
 // The text tools of one halo pass.
 struct HaloText {
@@ -188,6 +195,39 @@ int FindStaticEntry(int ownerIndex, HWND control) {
   return 0;
 }
 
+ControlFont StaticTextFont(HWND control) {
+  ControlFont font = GetControlFont(control);
+  if (font.Name.empty()) font = GetControlFont(GetParent(control));
+  if (font.Name.empty()) font.Name = kDefaultFontName;
+  if (font.Size == 0) font.Size = kDefaultFontSize;
+  return font;
+}
+
+SIZE StaticTextExtent(HWND control, const ControlFont& font, int clientWidth, int widthLimit) {
+  SIZE extent{clientWidth, 0};
+  const std::string text = GetWindowTextString(control);
+  HDC dc = GetDC(control);
+  drawing::Graphics graphics;
+  HaloText tools;
+  if (graphics.CreateFromHDC(dc) && tools.Make(font.Name, static_cast<float>(font.Size), font.Style, 0, 0)) {
+    // The text wraps at a layout width beyond the client's right edge, so a wrapped line can run
+    // past it: the client takes the width of the widest line as it stands, where it can.
+    drawing::RectF box{};
+    if (graphics.MeasureString(text.c_str(), tools.font, drawing::RectF{0, 0, 100000.0f, 100000.0f}, &tools.format,
+                               box)) {
+      const LONG widest = static_cast<LONG>(std::ceil(box.Width)) + kTextLeft;
+      extent.cx = std::max(extent.cx, std::min<LONG>(widest, std::max(clientWidth, widthLimit)));
+    }
+    const float layoutWidth = static_cast<float>(extent.cx + font.Size + 10);
+    if (graphics.MeasureString(text.c_str(), tools.font, drawing::RectF{0, 0, layoutWidth, 100000.0f}, &tools.format,
+                               box))
+      extent.cy = static_cast<LONG>(std::ceil(box.Height)) + kTextTop + kHaloBelow;
+  }
+  graphics.Delete();
+  ReleaseDC(control, dc);
+  return extent;
+}
+
 void AttachStatics(int ownerIndex, HWND container) {
   if (SkinChildControls == 0) return;
   WindowRecord* record = RecordAtPosition(ownerIndex);
@@ -196,13 +236,12 @@ void AttachStatics(int ownerIndex, HWND container) {
     const uint32_t style = static_cast<uint32_t>(StyleOf(child));
     if (FindStaticEntry(ownerIndex, child) > 0) return;
     const int index = TakeFamilySlot(record->Statics);
-    ControlFont font = GetControlFont(child);
-    if (font.Name.empty()) font = GetControlFont(GetParent(child));
+    const ControlFont font = StaticTextFont(child);
     {
       StaticEntry& entry = record->Statics.At(index);
       entry.Handle = child;
-      entry.FontName = font.Name.empty() ? kDefaultFontName : font.Name;
-      entry.FontSize = font.Size == 0 ? kDefaultFontSize : font.Size;
+      entry.FontName = font.Name;
+      entry.FontSize = font.Size;
       entry.FontStyle = font.Style;
       entry.Kind = KindFromStyle(style);
       entry.ImageAlign = entry.Kind == kTextStatic ? 0 : ImageAlignFromStyle(style);
@@ -227,7 +266,7 @@ void PaintStatic(int ownerIndex, int entryIndex) {
   if (!canvas.Ready()) return;
   switch (entry.Kind) {
     case kTextStatic: {
-      const drawing::RectF layout = MakeRect(-2.0f, 2.0f, cw + entry.FontSize + 10, true, ch, true);
+      const drawing::RectF layout = MakeRect(kTextLeft, kTextTop, cw + entry.FontSize + 10, true, ch, true);
       DrawOutlinedText(canvas.Graphics(), GetWindowTextString(control), layout, kStaticTextColor, kStaticHaloColor,
                        kHaloScale, entry.FontName.c_str(), entry.FontStyle, static_cast<float>(entry.FontSize), 0, 0);
       break;

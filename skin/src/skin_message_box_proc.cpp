@@ -60,6 +60,7 @@ void PaintCloseButton(HWND window, bool hot) {
 // ---- Message groups ----
 
 LRESULT OnPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!MessageBoxFadeStarted(window)) FitMessageBoxTexts(window);
   PAINTSTRUCT paint;
   BeginPaint(window, &paint);
   PaintMessageBox(window);

@@ -1,8 +1,12 @@
 // The skinned message box's set-up: its window record, region, layered style, skinned controls
 // and subclass.
+#include <algorithm>
 #include <memory>
 
 #include "skin/controls/control_families.h"
+#include "skin/controls/family_frame.h"
+#include "skin/controls/static_family.h"
+#include "skin/skin_module.h"
 #include "skin/skin_message_box.h"
 #include "skin/window_properties.h"
 #include "skin/window_table.h"
@@ -19,12 +23,8 @@ constexpr int kButtonBandHeight = 22;
 // The close button's place: its last 36 pixels of width at the box's top-right corner, 22 high.
 constexpr int kCloseButtonWidth = 36;
 constexpr char kCloseTip[] = "关闭";
-
-RECT WindowRectAtOrigin(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return RECT{0, 0, r.right - r.left, r.bottom - r.top};
-}
+// The room a widened box keeps from the edges of the screen's work area.
+constexpr int kScreenMargin = 40;
 
 bool HaveWindowTable() {
   WindowTableLock lock;
@@ -81,7 +81,54 @@ void AttachControlFamilies(int position, HWND dialog) {
   AttachToolbars(position, dialog);
 }
 
+RECT ChildRect(HWND dialog, HWND child) {
+  RECT r{};
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+void MoveChildBy(HWND dialog, HWND child, int dx, int dy) {
+  const RECT r = ChildRect(dialog, child);
+  SetWindowPos(child, nullptr, r.left + dx, r.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// How wide a text of the box can grow while the box stays within the work area of its screen.
+int WidestText(HWND dialog, int textWidth) {
+  MONITORINFO screen{sizeof screen};
+  if (!GetMonitorInfoA(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &screen)) return textWidth;
+  RECT frame{};
+  GetWindowRect(dialog, &frame);
+  const int around = (frame.right - frame.left) - textWidth;
+  return (screen.rcWork.right - screen.rcWork.left) - around - kScreenMargin;
+}
+
 }  // namespace
+
+void FitMessageBoxTexts(HWND dialog) {
+  if (SkinChildControls == 0) return;
+  ForEachChildOfClass(dialog, "Static", [&](HWND text) {
+    const uint32_t type = static_cast<uint32_t>(StyleOf(text)) & SS_TYPEMASK;
+    if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT && type != SS_LEFTNOWORDWRAP) return;
+    if (IsBlankText(GetWindowTextString(text))) return;
+    const RECT place = ChildRect(dialog, text);
+    const int width = place.right - place.left, height = place.bottom - place.top;
+    const SIZE need = StaticTextExtent(text, StaticTextFont(text), width, WidestText(dialog, width));
+    const int dx = std::max<int>(0, need.cx - width), dy = std::max<int>(0, need.cy - height);
+    if (dx == 0 && dy == 0) return;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (child != text && ChildRect(dialog, child).top >= place.bottom) MoveChildBy(dialog, child, dx / 2, dy);
+    SetWindowPos(text, nullptr, 0, 0, width + dx, height + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    MONITORINFO screen{sizeof screen};
+    GetMonitorInfoA(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &screen);
+    const int left = std::max<int>(screen.rcWork.left, frame.left - dx / 2);
+    const int top = std::max<int>(screen.rcWork.top, frame.top - dy / 2);
+    SetWindowPos(dialog, nullptr, left, top, frame.right - frame.left + dx, frame.bottom - frame.top + dy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  });
+}
 
 void SetLayeredStyle(HWND window, bool clickThrough) {
   LONG extended = GetWindowLongA(window, GWL_EXSTYLE) | WS_EX_LAYERED;

@@ -17,6 +17,7 @@
 #include "drawing/brush.h"
 #include "drawing/graphics.h"
 #include "drawing/image_formats.h"
+#include "skin/controls/static_family.h"
 #include "skin/skin_message_box.h"
 #include "skin/skin_module.h"
 #include "skin/window_properties.h"
@@ -79,11 +80,12 @@ class MessageBoxTest : public skintest::SkinTablesTest {
     SkinTablesTest::TearDown();
   }
 
-  // A hidden dialog shaped like a message box, with its text and its OK button.
+  // A hidden dialog shaped like a message box, with its text (room enough for its line: the box
+  // keeps its size) and its OK button.
   HWND MakeBox(const char* title = "提示信息") {
     box_ = CreateWindowExA(WS_EX_DLGMODALFRAME, "#32770", title, WS_POPUP | WS_CAPTION | WS_SYSMENU, 120, 90, kWidth,
                            kHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    text_ = CreateWindowExA(0, "Static", "消息正文", WS_CHILD | WS_VISIBLE | SS_LEFT, 60, 40, 200, 20, box_,
+    text_ = CreateWindowExA(0, "Static", "消息正文", WS_CHILD | WS_VISIBLE | SS_LEFT, 60, 40, 200, 30, box_,
                             reinterpret_cast<HMENU>(kTextId), nullptr, nullptr);
     ok_ = CreateWindowExA(0, "BUTTON", "确定", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 110, 90, 80, 24, box_,
                           reinterpret_cast<HMENU>(IDOK), nullptr, nullptr);
@@ -369,6 +371,52 @@ TEST_F(MessageBoxTest, ResizingKeepsTheCornersRoundAndMovesTheCloseButton) {
   EXPECT_EQ(HTCAPTION, HitAt(300, 4));
   UpdateWindow(box_);
   EXPECT_TRUE(IsDark(Surface(364 + 18, 11))) << "the glyph follows the corner";
+}
+
+// A text laid out for a smaller font than the one it is drawn in: before the first paint the
+// static grows to hold every line and its widest line, the button below moves down by as much and
+// across by half as much, and the box grows about its centre, its corners round, its close button
+// at the new corner. The box's next paints change nothing more.
+TEST_F(MessageBoxTest, ATextTooSmallForItsDrawingFontGrowsWithTheBoxBeforeTheFirstPaint) {
+  MakeBox();
+  const std::string text = "第一行\r\n第二行是最长的一行，比正文原有的宽度更宽一些\r\n第三行";
+  SetWindowTextA(text_, text.c_str());
+  skin::AttachMessageBox(box_);
+  RECT boxBefore{};
+  GetWindowRect(box_, &boxBefore);
+  ShowAndPaint();
+
+  RECT textRect{}, okRect{}, boxAfter{};
+  GetClientRect(text_, &textRect);
+  const SIZE need = skin::StaticTextExtent(text_, skin::StaticTextFont(text_), 0, 10000);
+  EXPECT_GE(textRect.bottom, need.cy) << "every line";
+  EXPECT_GE(textRect.right, need.cx) << "the widest line";
+  const int dx = textRect.right - 200, dy = textRect.bottom - 30;
+  EXPECT_GT(dx, 0);
+  EXPECT_GT(dy, 0);
+  GetWindowRect(ok_, &okRect);
+  MapWindowPoints(nullptr, box_, reinterpret_cast<POINT*>(&okRect), 2);
+  EXPECT_EQ(90 + dy, okRect.top);
+  EXPECT_EQ(110 + dx / 2, okRect.left);
+  GetWindowRect(box_, &boxAfter);
+  EXPECT_EQ(kWidth + dx, boxAfter.right - boxAfter.left);
+  EXPECT_EQ(kHeight + dy, boxAfter.bottom - boxAfter.top);
+  EXPECT_EQ(boxBefore.left - dx / 2, boxAfter.left);
+  EXPECT_EQ(boxBefore.top - dy / 2, boxAfter.top);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(ERROR, GetWindowRgn(box_, region));
+  RECT rounded{};
+  GetRgnBox(region, &rounded);
+  EXPECT_EQ(kWidth + dx, rounded.right);
+  EXPECT_EQ(kHeight + dy, rounded.bottom);
+  DeleteObject(region);
+  EXPECT_EQ(kWidth + dx - 36, Record()->ButtonBandX);
+
+  InvalidateRect(box_, nullptr, TRUE);
+  UpdateWindow(box_);
+  RECT again{};
+  GetWindowRect(box_, &again);
+  EXPECT_TRUE(EqualRect(&again, &boxAfter)) << "a later paint resized the box";
 }
 
 TEST_F(MessageBoxTest, FirstPaintFadesInToTwoHundredFifty) {

@@ -52,6 +52,13 @@ void SetLayeredStyle(HWND window, bool clickThrough);
 // Puts the caption-button band and every caption button of the record at `position` at the top
 // right of its window: ButtonBandX = W - 36, each button's Rect (W - 36, 0, 36, 22).
 void LayoutMessageBoxCaption(int position);
+// The system lays a box out for its own message font, while the static family draws the text in
+// the font GDI+ makes of it, which can be larger (under wine a 12-pixel font becomes 13 pixels and
+// bold). Before the box's first paint, once its layout is done, a text static too small for its
+// drawn text grows (wide enough for its widest line while the box fits on the screen, high
+// enough for every line), the controls below it (the centred buttons) move down and across by
+// as much, and the box grows about its centre.
+void FitMessageBoxTexts(HWND dialog);
 // The close glyph drawn on the box's caption button (PNG, 38 x 18).
 const drawing::Bytes& MessageBoxCloseGlyph();
 

@@ -10,11 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
 
+#include "drawing/bitmap.h"
+#include "drawing/graphics.h"
 #include "gui_driver.h"
+#include "skin/controls/control_families.h"
+#include "skin/family_entries.h"
 #include "skin/memory_dc_table.h"
 #include "skin/skin_module.h"
 #include "skin/window_table.h"
@@ -261,6 +266,117 @@ TEST(ShowSkinMessageBox, TheCaptionDragsTheBox) {
   worker.join();
   EXPECT_EQ(0, result);
 }
+
+// Where the dark (text) pixels of a picture reach: the lowest row and the rightmost column.
+struct Ink {
+  int bottom = -1;
+  int right = -1;
+};
+bool IsInk(COLORREF c) { return GetRValue(c) < 70 && GetGValue(c) < 70 && GetBValue(c) < 70; }
+
+Ink InkOfWindow(HWND window) {
+  Ink ink;
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC dc = GetDC(window);
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x)
+      if (IsInk(GetPixel(dc, x, y))) {
+        ink.bottom = std::max(ink.bottom, y);
+        ink.right = std::max(ink.right, x);
+      }
+  ReleaseDC(window, dc);
+  return ink;
+}
+
+// The ink of the text drawn as the static family draws it, on white and without a height limit.
+Ink InkOfWholeText(const std::string& text, const skin::StaticEntry& font, int clientWidth) {
+  constexpr int kTall = 600;
+  const int width = clientWidth + font.FontSize + 10;
+  drawing::Bitmap picture;
+  EXPECT_TRUE(picture.Create(width, kTall));
+  drawing::Graphics g;
+  g.CreateFromImage(picture);
+  g.Clear(0xFFFFFFFF);
+  skin::DrawOutlinedText(g, text, drawing::RectF{-2.0f, 2.0f, static_cast<float>(width), kTall - 4.0f}, 0x000000,
+                         0xFFFFFF, 4, font.FontName.c_str(), font.FontStyle, static_cast<float>(font.FontSize), 0, 0);
+  g.Delete();
+  Ink ink;
+  for (int y = 0; y < kTall; ++y)
+    for (int x = 0; x < width; ++x) {
+      const drawing::ARGB p = picture.GetPixel(x, y);
+      if (IsInk(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF))) {
+        ink.bottom = std::max(ink.bottom, y);
+        ink.right = std::max(ink.right, x);
+      }
+    }
+  picture.Dispose();
+  return ink;
+}
+
+struct TextCase {
+  const char* what;
+  const char* text;
+};
+
+// Texts the player shows, with several lines and long lines.
+const TextCase kLongTexts[] = {
+    {"about box",
+     "Vantiro 视频播放器\r\nBy:Orvelle\r\n支持本地文件、网络地址与磁力链接播放\r\n讨论QQ群:213650478\r\n"
+     "官方网站：http://www.vantiro.com"},
+    {"push message", "欢迎使用 Vantiro 视频播放器！当前已是最新版本1.0.1.6。\r\n By:Orvelle"},
+    {"download message", "下载已完成！查看已下载请在视频列表单击已下载即可\r\n BY:Orvelle"},
+    {"one long line", "搜索功能仅供学习交流使用，请勿用于非法用途，由此产生的一切后果与本软件无关   www.vantiro.com "},
+};
+
+class WholeText : public ::testing::TestWithParam<TextCase> {};
+
+// The text static of a box shows every line of its text in the font it is drawn with: its last
+// line ends where the same text drawn without a height limit ends, above the static's bottom, and
+// no line runs past its right edge; the button below stays below it and inside the box.
+TEST_P(WholeText, EveryLineOfTheTextIsShown) {
+  const TextCase& c = GetParam();
+  int result = -100;
+  std::thread worker([&] { result = skin::ShowSkinMessageBox(nullptr, c.text, MB_ICONINFORMATION | MB_OK, "全文"); });
+  HWND box = WaitForBox("全文");
+  ASSERT_NE(box, nullptr);
+  HWND text = GetDlgItem(box, 0xFFFF);
+  ASSERT_NE(text, nullptr);
+  skin::StaticEntry font;
+  {
+    skin::WindowTableLock lock;
+    skin::WindowRecord* record = skin::RecordOfWindow(box);
+    ASSERT_NE(record, nullptr);
+    for (int i = 1; i <= record->Statics.Count(); ++i)
+      if (record->Statics.At(i).Handle == text) font = record->Statics.At(i);
+  }
+  ASSERT_EQ(font.Handle, text) << "the text is not skinned";
+  RECT client{};
+  GetClientRect(text, &client);
+  const Ink whole = InkOfWholeText(c.text, font, client.right);
+  ASSERT_GE(whole.bottom, 0);
+  Ink shown;
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return (shown = InkOfWindow(text)).bottom >= whole.bottom - 1; }, 3000))
+      << c.what << ": the text ends at row " << shown.bottom << " of " << client.bottom << ", drawn whole at "
+      << whole.bottom;
+  EXPECT_LT(whole.bottom, client.bottom - 1) << c.what << ": the last line reaches the static's bottom";
+  EXPECT_LT(whole.right, client.right - 1) << c.what << ": a line runs past the static's right edge";
+
+  RECT textRect{}, buttonRect{}, boxClient{};
+  GetWindowRect(text, &textRect);
+  GetWindowRect(GetDlgItem(box, IDOK), &buttonRect);
+  GetClientRect(box, &boxClient);
+  MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&buttonRect), 2);
+  MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&textRect), 2);
+  EXPECT_GE(buttonRect.top, textRect.bottom) << c.what;
+  EXPECT_LE(buttonRect.bottom, boxClient.bottom) << c.what;
+  EXPECT_LE(textRect.right, boxClient.right) << c.what;
+  ClickButton(box, IDOK);
+  worker.join();
+  EXPECT_EQ(0, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerTexts, WholeText, ::testing::ValuesIn(kLongTexts));
 
 TEST(ShowSkinMessageBox, GivesMinusOneWhenNoBoxCanBeShown) {
   // An owner that is no window: the system refuses the box.
