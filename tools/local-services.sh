@@ -48,6 +48,9 @@ case $action in
     if [ $newer = yes ]; then
       [ -f "$(dirname "$exe")/update.exe" ] || { echo "local-services: build update.exe first" >&2; exit 1; }
       extra=(--newer-player "$exe" --signing-folder "$state/signing")
+      # The copy is signed anew at every start: a part of an earlier copy that update.exe left
+      # would be continued with the bytes of this one.
+      rm -f "$(dirname "$exe")/Vantiro.exe.tmp"
     fi
     nohup python3 "$here/tests/fakes/online_services.py" serve --settings "$settings" --pid-file "$pid_file" \
       --clip-folder "$state" "${extra[@]}" </dev/null >"$state/services.log" 2>&1 &
