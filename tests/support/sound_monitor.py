@@ -11,6 +11,11 @@ line of six numbers: the RMS level of the left and the right channel, then the a
 tone F1 Hz on the left and on the right, then of F2 Hz on the left and on the right (all in
 sample units, full scale 32768).
 
+A tone's amplitude is the median of its amplitudes in the window's blocks of 50 ms: the sound
+renderer skips or repeats a few milliseconds where it settles on the clock (just after playback
+starts, and when the machine is busy), and over a whole window the two sides of such a break
+partly cancel, so one break would read as a much lower level of the tone.
+
 As a wrapper: sound_monitor.py COMMAND... starts the monitor, runs COMMAND with the port in
 VANTIRO_SOUND_PORT and passes its exit code on.
 """
@@ -88,6 +93,19 @@ def tone(samples, freq):
     return 2 * math.sqrt(max(power, 0.0)) / n
 
 
+BLOCK = RATE // 20  # 50 ms: a whole number of periods of 440 Hz and of 1000 Hz
+
+
+def tone_level(samples, freq):
+    """Amplitude of the sine of freq Hz in samples: the median over blocks of BLOCK samples."""
+    blocks = len(samples) // BLOCK
+    if blocks < 2:
+        return tone(samples, freq)
+    amplitudes = sorted(tone(samples[i * BLOCK: (i + 1) * BLOCK], freq) for i in range(blocks))
+    middle = blocks // 2
+    return amplitudes[middle] if blocks % 2 else (amplitudes[middle - 1] + amplitudes[middle]) / 2
+
+
 def rms(samples):
     return math.sqrt(sum(x * x for x in samples) / len(samples)) if samples else 0.0
 
@@ -104,7 +122,8 @@ def serve(monitor, sock):
                 ms, f1, f2 = int(parts[1]), float(parts[2]), float(parts[3])
                 part = monitor.take(monitor.now(), RATE * ms // 1000, ms / 1000 + 5)
                 left, right = part[0::2], part[1::2]
-                values = [rms(left), rms(right), tone(left, f1), tone(right, f1), tone(left, f2), tone(right, f2)]
+                values = [rms(left), rms(right), tone_level(left, f1), tone_level(right, f1), tone_level(left, f2),
+                          tone_level(right, f2)]
                 f.write(" ".join("%.1f" % v for v in values) + "\n")
                 f.flush()
 
