@@ -70,23 +70,46 @@ void OutlineRect(drawing::Graphics& graphics, float x, float y, float width, flo
   pen.Delete();
 }
 
+constexpr int32_t kNoWrap = 0x1000;  // StringFormatFlagsNoWrap
+constexpr float kSmallestFittedSize = 9.0f;
+
+// The largest size, from the look's own down to kSmallestFittedSize, at which the text takes no
+// more than the layout's width on one line.
+float FittedSize(drawing::Graphics& graphics, const std::string& text, const drawing::RectF& layout,
+                 const TextLook& look, const drawing::StringFormat& format) {
+  float size = look.FontSize;
+  for (; size > kSmallestFittedSize; size -= 1.0f) {
+    drawing::Font font;
+    if (!font.CreateFromFamilyName(look.FontName.c_str(), size, look.FontStyle, look.Unit)) break;
+    drawing::RectF box{};
+    const bool measured =
+        graphics.MeasureString(text.c_str(), font, drawing::RectF{0, 0, 100000.0f, layout.Height}, &format, box);
+    font.Delete();
+    if (!measured || box.Width <= layout.Width) break;
+  }
+  return size;
+}
+
 void DrawStyledText(drawing::Graphics& graphics, const std::string& text, const drawing::RectF& layout,
               const TextLook& look) {
-  drawing::Font font;
-  if (!font.CreateFromFamilyName(look.FontName.c_str(), look.FontSize, look.FontStyle, look.Unit)) return;
-  drawing::SolidBrush brush;
-  brush.Create(ColorRefToArgb(look.Color, 255));
   drawing::StringFormat format;
   if (look.WithFormat) {
-    format.Create(0, 0);
+    format.Create(look.SingleLine ? kNoWrap : 0, 0);
     format.SetAlign(look.Align);
     format.SetLineAlign(look.LineAlign);
     if (look.Trimming >= 0) format.SetTrimming(look.Trimming);
   }
-  graphics.DrawString(text.c_str(), font, brush, layout, look.WithFormat ? &format : nullptr);
+  const float size = look.WithFormat && look.SingleLine ? FittedSize(graphics, text, layout, look, format)
+                                                         : look.FontSize;
+  drawing::Font font;
+  if (font.CreateFromFamilyName(look.FontName.c_str(), size, look.FontStyle, look.Unit)) {
+    drawing::SolidBrush brush;
+    brush.Create(ColorRefToArgb(look.Color, 255));
+    graphics.DrawString(text.c_str(), font, brush, layout, look.WithFormat ? &format : nullptr);
+    brush.Delete();
+    font.Delete();
+  }
   if (look.WithFormat) format.Delete();
-  brush.Delete();
-  font.Delete();
 }
 
 COLORREF TextColorOf(HWND control) { return static_cast<COLORREF>(GetIntProperty(control, prop::Kj_Ztys)); }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "controls_test_env.h"
@@ -219,6 +220,58 @@ TEST_F(ButtonFamily, CaptionIsDrawnInTheTextColourOrBlack) {
   EXPECT_EQ(EntryOf(button)->Text, "");
   skin::RepaintButton(button, 0, false);
   EXPECT_EQ(CountPixels(button, caption, IsRed), 0);
+}
+
+// The rows and columns of a control that hold caption ink.
+struct InkBox {
+  int top = 1 << 20, bottom = -1, left = 1 << 20, right = -1;
+};
+InkBox InkOf(HWND control, const RECT& area) {
+  InkBox ink;
+  HDC dc = GetWindowDC(control);
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (IsDark(GetPixel(dc, x, y))) {
+        ink.top = std::min(ink.top, y);
+        ink.bottom = std::max(ink.bottom, y);
+        ink.left = std::min(ink.left, x);
+        ink.right = std::max(ink.right, x);
+      }
+  ReleaseDC(control, dc);
+  return ink;
+}
+
+// A push button's caption stays on one line, whole, as on a system push button: the player's
+// "播放BT文件" in 82 x 29 in the framework's 12-pixel 宋体, and in a button too narrow for it at
+// that size (drawn smaller); a multi-line button wraps a caption too wide for it.
+TEST_F(ButtonFamily, ACaptionStaysWholeOnOneLineUnlessTheButtonIsMultiLine) {
+  HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+  struct Case {
+    int width;
+    int height;
+    DWORD style;
+    bool oneLine;
+  };
+  const Case cases[] = {{82, 29, BS_PUSHBUTTON, true}, {56, 29, BS_PUSHBUTTON, true},
+                        {50, 40, BS_PUSHBUTTON | BS_MULTILINE, false}};
+  for (const Case& c : cases) {
+    HWND button = Child("BUTTON", 10, 10, c.width, c.height, c.style, "播放BT文件");
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    Attach();
+    const int size = EntryOf(button)->FontSize;
+    skin::RepaintButton(button, 0, false);
+    const InkBox ink = InkOf(button, RECT{2, 2, c.width - 2, c.height - 2});
+    ASSERT_GE(ink.bottom, 0) << c.width << ": no caption drawn";
+    if (c.oneLine) {
+      EXPECT_LE(ink.bottom - ink.top, size + 2) << c.width << ": the caption takes more than one line";
+      EXPECT_GT(ink.left, 2) << c.width << ": the caption is cut at the left";
+      EXPECT_LT(ink.right, c.width - 3) << c.width << ": the caption is cut at the right";
+    } else {
+      EXPECT_GT(ink.bottom - ink.top, size + 2) << "a multi-line button keeps a too wide caption on one line";
+    }
+    DestroyWindow(button);
+  }
+  DeleteObject(font);
 }
 
 TEST_F(ButtonFamily, OwnerDrawnButtonPaintsThroughItsParentsDrawItem) {

@@ -43,6 +43,9 @@ struct TextLook {
   int LineAlign = 0;
   int Trimming = -1;         // -1: the format's own
   bool WithFormat = true;
+  // The text stays on one line (StringFormatFlagsNoWrap), in a smaller size where the look's
+  // own would run past the layout's width (down to 9).
+  bool SingleLine = false;
 };
 void DrawStyledText(drawing::Graphics& graphics, const std::string& text, const drawing::RectF& layout,
               const TextLook& look);
