@@ -1,6 +1,7 @@
 // The skinned window procedure: painting from the cached skin, the caption (button hover fades
 // on a 20 ms timer, presses and clicks, dragging and sizing, double-click maximise), see-through
-// brushes for the child controls, the maximised size, and the record's removal at the end. Every
+// brushes for the child controls and the rendered skin for those that print what lies below them
+// (WM_PRINTCLIENT), the maximised size, and the record's removal at the end. Every
 // message it does not consume goes on to the window's previous procedure.
 #include <shlwapi.h>
 
@@ -55,6 +56,21 @@ DWORD WINAPI FlushWorkingSetThread(void*) {
   return 0;
 }
 
+// Prints the rendered skin, the window's surface, into a child's DC (WM_PRINTCLIENT): the part
+// that the DC's clip box covers, in client coordinates. False while nothing has been rendered.
+bool PrintSurface(const WindowRecord& record, HWND window, HDC dc) {
+  if (!record.WindowDC || !dc) return false;
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  RECT area{};
+  if (GetClipBox(dc, &area) == ERROR || IsRectEmpty(&area)) area = ClientRect(window);
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, record.WindowDC,
+         area.left + client.x - frame.left, area.top + client.y - frame.top, SRCCOPY);
+  return true;
+}
+
 }  // namespace
 
 // The trim runs in the process itself, off the user-interface thread.
@@ -85,6 +101,10 @@ LRESULT SkinWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_ERASEBKGND:
       SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
       return 1;
+    case WM_PRINTCLIENT:
+      // A see-through child of the window asks for what lies below it.
+      if (PrintSurface(*record, window, reinterpret_cast<HDC>(wParam))) return 1;
+      break;
     case WM_SHOWWINDOW:
       if (wParam == 1) {
         if (record->Minimized) {

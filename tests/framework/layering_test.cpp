@@ -198,6 +198,40 @@ TEST_F(TransparentLabels, TextStaysOverASurfaceThatRepaints) {
   EXPECT_EQ(0, ForeignIn(kTextOverSurface, kGreen));
 }
 
+// A window drawn outside the framework (as a skinned window is, from a surface of its own) that
+// prints that surface for WM_PRINTCLIENT: every pixel tells where it lies in the client area.
+WNDPROC g_frameworkProc = nullptr;
+COLORREF SurfaceColour(int x, int y) { return RGB(40 + x % 200, 60 + y % 190, 90); }
+LRESULT CALLBACK PrintingSurface(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PRINTCLIENT) {
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    RECT area{};
+    GetClipBox(dc, &area);
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) SetPixel(dc, x, y, SurfaceColour(x, y));
+    return 1;
+  }
+  return CallWindowProcA(g_frameworkProc, window, message, wParam, lParam);
+}
+
+// Over a window that prints its own surface, a label shows that surface at its place (not the
+// framework's background), the siblings below it over the surface, and its text over both.
+TEST_F(TransparentLabels, OverAWindowThatPrintsItsSurfaceTheyShowThatSurface) {
+  g_frameworkProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PrintingSurface)));
+  for (fw::ControlId id : {kTextOverBackground, kTextOverPicture})
+    InvalidateRect(fw::ControlHandle(kPaintWin, id), nullptr, FALSE);
+  Settle();
+  // The label over the background: the printed surface where its text is not.
+  EXPECT_EQ(SurfaceColour(115, 175), At(115, 175));
+  EXPECT_EQ(SurfaceColour(25, 176), At(25, 176));
+  EXPECT_GT(WhiteIn(kTextOverBackground), 15) << "the text is drawn";
+  // The label over the picture box: the picture box still lies between the surface and it.
+  EXPECT_EQ(kGreen, At(205, 55));
+  EXPECT_EQ(0, ForeignIn(kTextOverPicture, kGreen));
+  SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_frameworkProc));
+}
+
 TEST_F(TransparentLabels, AnEmptyLabelStillTakesTheMouse) {
   HWND overlay = fw::ControlHandle(kPaintWin, kEmptyOverlay);
   guidriver::MoveMouse(overlay, 30, 30);

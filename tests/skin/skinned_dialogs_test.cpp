@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -164,9 +166,51 @@ void RaiseOnScreen(HWND window) {
   guidriver::Settle(200);
 }
 
+int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
+int Distance(COLORREF a, COLORREF b) {
+  return std::max({abs(GetRValue(a) - GetRValue(b)), abs(GetGValue(a) - GetGValue(b)), abs(GetBValue(a) - GetBValue(b))});
+}
+RECT ClientRectOfControl(HWND window, HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// What a user reads in a dialog, on the screen: each label shows the skin around it (its bottom
+// row, below its text, continues the skin just under the label) and its text dark enough to read
+// on it; each edit box shows where to type: its frame ring darker than the skin around it.
+void ExpectReadableContents(HWND window, std::initializer_list<DWORD> labels, std::initializer_list<DWORD> edits) {
+  for (DWORD id : labels) {
+    HWND label = guidriver::FindChildById(window, id);
+    ASSERT_NE(label, nullptr) << std::hex << id;
+    const RECT r = ClientRectOfControl(window, label);
+    int bars = 0;
+    for (int x = r.left + 4; x < r.right - 4; x += (r.right - r.left) / 9)
+      if (Distance(ClientPixel(window, x, r.bottom - 1), ClientPixel(window, x, r.bottom + 1)) > 12) ++bars;
+    EXPECT_EQ(0, bars) << std::hex << id << ": the label does not show the skin behind it";
+    const int skin = Brightness(ClientPixel(window, r.right - 2, r.bottom - 1));
+    EXPECT_GT(CountPixels(window, r, [&](COLORREF c) { return Brightness(c) < skin - 300; }), 30)
+        << std::hex << id << ": no readable text";
+  }
+  for (DWORD id : edits) {
+    HWND edit = guidriver::FindChildById(window, id);
+    ASSERT_NE(edit, nullptr) << std::hex << id;
+    const RECT r = ClientRectOfControl(window, edit);
+    const int middle = (r.left + r.right) / 2;
+    EXPECT_GT(Brightness(ClientPixel(window, middle, r.top - 3)) - Brightness(ClientPixel(window, middle, r.top)), 60)
+        << std::hex << id << ": no frame ring at the top";
+    EXPECT_GT(Brightness(ClientPixel(window, r.left - 3, (r.top + r.bottom) / 2)) -
+                  Brightness(ClientPixel(window, r.left, (r.top + r.bottom) / 2)),
+              60)
+        << std::hex << id << ": no frame ring at the left";
+  }
+}
+
 // What every skinned dialog shows, then the drag by the caption and the close by the button.
 // A screenshot of each dialog as it opened is left in the build folder (tests/skin/NAME.bmp).
-void ExpectSkinnedDialog(HWND window, bool titled, const char* name) {
+void ExpectSkinnedDialog(HWND window, bool titled, const char* name,
+                         const std::function<void(HWND)>& contents = nullptr) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(guidriver::WaitFor([&] { return IsWindowVisible(window) != 0; }, kWaitMs)) << "the dialog did not show";
   guidriver::BringToFront(window);
@@ -208,6 +252,7 @@ void ExpectSkinnedDialog(HWND window, bool titled, const char* name) {
   const int closeX = client.right - 38;
   EXPECT_GT(CountPixels(window, RECT{closeX, 1, closeX + 38, 19}, Light), 5) << "no close glyph";
   guidriver::Screenshot(testsupport::BuildPath((std::string("tests/skin/") + name + ".bmp").c_str()));
+  if (contents) contents(window);
 
   // Dragged by the caption.
   const RECT before = WindowRectOf(window);
@@ -237,20 +282,28 @@ TEST_F(SkinnedDialogs, TheTorrentWindowOpensSkinnedMovesAndCloses) {
   ClickControl(kMainOpenDropDownButton);
   ASSERT_TRUE(guidriver::WaitFor([] { return IsWindowVisible(WindowOf(kOpenMenuTorrentButton)) != 0; }, kWaitMs));
   ClickControl(kOpenMenuTorrentButton);
-  ExpectSkinnedDialog(WindowOf(kTorrentMagnetLinkBox), false, "torrent_window");
+  ExpectSkinnedDialog(WindowOf(kTorrentMagnetLinkBox), false, "torrent_window", [](HWND window) {
+    ExpectReadableContents(window, {kTorrentPromptLabel, kTorrentProtocolLabel, kTorrentExampleLabel},
+                           {kTorrentMagnetLinkBox});
+  });
 }
 
 TEST_F(SkinnedDialogs, TheOpenUrlWindowOpensSkinnedMovesAndCloses) {
   ClickControl(kMainOpenDropDownButton);
   ASSERT_TRUE(guidriver::WaitFor([] { return IsWindowVisible(WindowOf(kOpenMenuOpenUrlButton)) != 0; }, kWaitMs));
   ClickControl(kOpenMenuOpenUrlButton);
-  ExpectSkinnedDialog(WindowOf(kOpenUrlAddressBox), false, "open_url_window");
+  ExpectSkinnedDialog(WindowOf(kOpenUrlAddressBox), false, "open_url_window", [](HWND window) {
+    ExpectReadableContents(window, {kOpenUrlPromptLabel, kOpenUrlProtocolsLabel, kOpenUrlExampleLabel},
+                           {kOpenUrlAddressBox});
+  });
 }
 
 TEST_F(SkinnedDialogs, TheSearchWindowOpensSkinnedWithItsTitleMovesAndCloses) {
   OpenSearchWindow();
   HWND search = WindowOf(kSearchKeywordBox);
-  ExpectSkinnedDialog(search, true, "search_window");
+  ExpectSkinnedDialog(search, true, "search_window", [](HWND window) {
+    ExpectReadableContents(window, {kSearchSummaryLabel}, {kSearchKeywordBox, kSearchPageCountBox});
+  });
 }
 
 TEST_F(SkinnedDialogs, TheMessageOwnerWindowIsSkinnedThoughNeverShown) {

@@ -252,6 +252,45 @@ TEST_F(Procedure, TransparentModeAnswersControlColoursWithSeeThroughBrushes) {
   skin_.SetOptions(1);
 }
 
+// A see-through child asks for what lies below it with WM_PRINTCLIENT into its own memory DC, its
+// origin moved to the window's client origin: the window prints its rendered skin there, the
+// pixels of its surface at the child's place, and says so; a window without a rendered surface
+// leaves the message to its own procedure.
+TEST_F(Procedure, PrintClientGivesTheRenderedSkinAtTheChildsPlace) {
+  // Marks in the surface, so that a misplaced copy shows.
+  HDC surface = Record().WindowDC;
+  ASSERT_NE(surface, nullptr);
+  for (int y = 0; y < 300; y += 3)
+    for (int x = 0; x < 400; x += 7) SetPixel(surface, x, y, RGB(x % 256, y % 256, (x + y) % 256));
+  const int placeX = 37, placeY = 81, width = 60, height = 20;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  ReleaseDC(nullptr, screen);
+  SetViewportOrgEx(dc, -placeX, -placeY, nullptr);
+  EXPECT_EQ(1, SendMessageA(window_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT));
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  int differing = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (GetPixel(dc, x, y) != GetPixel(surface, placeX + x, placeY + y)) ++differing;
+  EXPECT_EQ(0, differing);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+
+  HWND bare = MakeRecordingWindow(0);
+  skin_.AttachWindow(bare);
+  skin::WindowRecord* record = skin::RecordOfWindow(bare);
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->WindowDC, nullptr) << "attached and not yet painted";
+  HDC bareDc = GetDC(bare);
+  EXPECT_EQ(0, SendMessageA(bare, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(bareDc), PRF_CLIENT));
+  ReleaseDC(bare, bareDc);
+  DestroyWindow(bare);
+}
+
 TEST_F(Procedure, ATreeViewExpandingRepaintsOverTheSkin) {
   HWND tree = skintest::MakeChild(window_, WC_TREEVIEWA, 20, 60, 100, 100);
   ValidateRect(tree, nullptr);

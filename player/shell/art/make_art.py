@@ -332,16 +332,18 @@ def url_window_background():
 
 
 def dialog_skin():
+    """Light and cool, so that the skin's black texts (edit boxes, lists, the caption title) and
+    the dialogs' dark labels read on it; the skin draws its veils and gloss over it."""
     w, h = 1000, 500
-    img = vertical_gradient(w, h, (27, 33, 46), (12, 14, 20))
-    img.alpha_composite(radial(w, h, 120, 20, 620, 330, (30, 86, 170), 90, 0.9))
-    img.alpha_composite(radial(w, h, 880, 470, 420, 240, (16, 50, 100), 40, 1.0))
+    img = vertical_gradient(w, h, (232, 238, 246), (196, 207, 222))
+    img.alpha_composite(radial(w, h, 140, 30, 640, 320, (255, 255, 255), 120, 0.9))
+    img.alpha_composite(radial(w, h, 900, 480, 460, 260, (150, 178, 215), 70, 1.0))
     # a faint diagonal sheen
     sheen = Image.new("L", (w, h), 0)
     d = ImageDraw.Draw(sheen)
-    d.polygon([(560, 0), (700, 0), (380, h), (240, h)], fill=10)
+    d.polygon([(560, 0), (700, 0), (380, h), (240, h)], fill=40)
     sheen = sheen.filter(ImageFilter.GaussianBlur(40))
-    layer = Image.new("RGBA", (w, h), (150, 190, 255, 0))
+    layer = Image.new("RGBA", (w, h), (255, 255, 255, 0))
     layer.putalpha(sheen)
     img.alpha_composite(layer)
     return dither(img, 2, 104)

@@ -12,7 +12,8 @@ namespace {
 
 using fw::Kind;
 
-constexpr COLORREF kHintColor = RGB(230, 234, 240);
+// Dark ink: the dialogs' skin picture is light.
+constexpr COLORREF kHintColor = RGB(28, 36, 52);
 
 const fw::ControlDef kControls[] = {
     {.id = kOpenUrlPlayButton, .kind = Kind::Button, .name = "确定按钮", .x = 316, .y = 143, .w = 80, .h = 32,
@@ -23,7 +24,8 @@ const fw::ControlDef kControls[] = {
      .w = 380, .h = 18, .text = "协议支持：http,rtsp,ftp,ed2k,mms,lihd", .textColor = kHintColor},
     {.id = kOpenUrlExampleLabel, .kind = Kind::TransparentLabel, .name = "透明标签3", .x = 20, .y = 81,
      .w = 380, .h = 18, .text = "例如：" VANTIRO_EXAMPLE_MEDIA_URL, .textColor = kHintColor},
-    {.id = kOpenUrlAddressBox, .kind = Kind::EditBox, .name = "编辑框1", .x = 20, .y = 111, .w = 377, .h = 22},
+    {.id = kOpenUrlAddressBox, .kind = Kind::EditBox, .name = "编辑框1", .x = 20, .y = 111, .w = 377, .h = 22,
+     .style = fw::style::Border},
 };
 
 const fw::EventBinding kEvents[] = {

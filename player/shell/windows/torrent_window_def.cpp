@@ -11,7 +11,8 @@ namespace {
 
 using fw::Kind;
 
-constexpr COLORREF kHintColor = RGB(230, 234, 240);
+// Dark ink: the dialogs' skin picture is light.
+constexpr COLORREF kHintColor = RGB(28, 36, 52);
 #define EXAMPLE_MAGNET_LINK "magnet:?xt=urn:btih:443b3075c0e2504b6ab998037e875ebf601efc50"
 
 const fw::ControlDef kControls[] = {
@@ -23,13 +24,13 @@ const fw::ControlDef kControls[] = {
     {.id = kTorrentPlayMagnetButton, .kind = Kind::Button, .name = "按钮1", .x = 340, .y = 141, .w = 82, .h = 29,
      .text = "播放磁力"},
     {.id = kTorrentExampleLabel, .kind = Kind::TransparentLabel, .name = "透明标签3", .x = 20, .y = 81,
-     .w = 400, .h = 18, .text = "例如：" EXAMPLE_MAGNET_LINK, .textColor = kHintColor},
+     .w = 416, .h = 18, .text = "例如：" EXAMPLE_MAGNET_LINK, .textColor = kHintColor},
     {.id = kTorrentProtocolLabel, .kind = Kind::TransparentLabel, .name = "透明标签2", .x = 20, .y = 51,
      .w = 400, .h = 18, .text = "协议支持：magnet协议", .textColor = kHintColor},
     {.id = kTorrentPromptLabel, .kind = Kind::TransparentLabel, .name = "透明标签1", .x = 20, .y = 21,
      .w = 400, .h = 18, .text = "输入您要播放的磁力链接", .textColor = kHintColor},
     {.id = kTorrentMagnetLinkBox, .kind = Kind::EditBox, .name = "编辑框1", .x = 20, .y = 107, .w = 396, .h = 22,
-     .text = EXAMPLE_MAGNET_LINK},
+     .text = EXAMPLE_MAGNET_LINK, .style = fw::style::Border},
 };
 
 const fw::EventBinding kEvents[] = {

@@ -8,11 +8,29 @@
 #include "controls/drawn_control.h"
 #include "controls/kinds.h"
 #include "core/paint_util.h"
+#include "core/registry.h"
 
 namespace fw {
 namespace detail {
 
 namespace {
+
+// Asks the parent to print its own surface at the label's place into dc (WM_PRINTCLIENT with dc's
+// origin moved to the parent's client origin). A parent that draws itself outside the framework
+// (a skinned window, whose skin lies in a surface of its own) answers nonzero; the framework's
+// windows leave the message to the system, which answers 0. Only a window is asked: a control
+// that holds the label prints its own face, not what lies below it.
+bool ParentPrintsBehind(HWND hwnd, HDC dc) {
+  HWND parent = GetParent(hwnd);
+  if (!parent || !(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) || !WindowFromHandle(parent)) return false;
+  POINT at{0, 0};
+  MapWindowPoints(hwnd, parent, &at, 1);
+  POINT before{};
+  OffsetViewportOrgEx(dc, -at.x, -at.y, &before);
+  const LRESULT printed = SendMessageA(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SetViewportOrgEx(dc, before.x, before.y, nullptr);
+  return printed != 0;
+}
 
 class TransparentLabel : public DrawnControl {
  public:
@@ -32,7 +50,7 @@ class TransparentLabel : public DrawnControl {
   bool PaintsAnything() override { return !text_.empty(); }
 
   void Paint(HDC dc, const RECT& client) override {
-    PaintBehind(hwnd_, dc);
+    if (!ParentPrintsBehind(hwnd_, dc)) PaintBehind(hwnd_, dc);
     PaintSiblingsBelow(hwnd_, dc);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, textColor_);
