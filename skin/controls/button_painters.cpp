@@ -143,6 +143,7 @@ void PaintPlainButton(HWND button, HDC target, uint32_t state, const RECT& rect)
   look.LineAlign = 1;
   // As a system push button: the caption keeps to one line unless the button is multi-line, here
   // whole (the font GDI+ makes of the control's can be wider than the one it was sized for).
+  look.HotkeyPrefix = kHideHotkeyPrefix;
   look.SingleLine = !IncludesBits(static_cast<uint32_t>(StyleOf(button)), BS_MULTILINE);
   DrawStyledText(g, entry->Text, drawing::RectF{0, 2, w, h}, look);
   canvas.CopyTo(target);

@@ -35,6 +35,7 @@ void DrawCaption(drawing::Graphics& g, HWND button, const ButtonEntry& entry, co
   look.Unit = drawing::UnitPixel;
   look.Color = TextColorOf(button);
   look.Align = 0;
+  look.HotkeyPrefix = kHideHotkeyPrefix;
   look.LineAlign = 1;
   DrawStyledText(g, entry.Text, layout, look);
 }

@@ -98,6 +98,7 @@ void DrawStyledText(drawing::Graphics& graphics, const std::string& text, const 
     format.SetAlign(look.Align);
     format.SetLineAlign(look.LineAlign);
     if (look.Trimming >= 0) format.SetTrimming(look.Trimming);
+    if (look.HotkeyPrefix != 0) format.SetHotkeyPrefix(look.HotkeyPrefix);
   }
   const float size = look.WithFormat && look.SingleLine ? FittedSize(graphics, text, layout, look, format)
                                                          : look.FontSize;

@@ -80,6 +80,7 @@ void PaintIconTextButton(HWND button, HDC target, uint32_t state, const RECT& re
   look.FontStyle = entry->FontStyle;
   look.Unit = drawing::UnitPixel;
   look.Color = TextColorOf(button);
+  look.HotkeyPrefix = kHideHotkeyPrefix;
   look.Align = 1;
 
   if (entry->IconLayout != 0) {

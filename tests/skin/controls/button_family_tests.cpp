@@ -274,6 +274,44 @@ TEST_F(ButtonFamily, ACaptionStaysWholeOnOneLineUnlessTheButtonIsMultiLine) {
   DeleteObject(font);
 }
 
+// An access-key mark is not drawn: the message box's "是(&Y)" reads as "是(Y)" does, on a push
+// button and beside a check box (wine's GDI+ does not fold "&&" into one '&', so that case is not
+// asked here).
+TEST_F(ButtonFamily, AccessKeyMarksAreLeftOutOfTheCaption) {
+  struct Case {
+    DWORD style;
+    const char* marked;
+    const char* shown;
+    int textLeft;  // where the caption's ink may start (after a check box's picture)
+  };
+  const Case cases[] = {{BS_PUSHBUTTON, "是(&Y)", "是(Y)", 2},
+                        {BS_PUSHBUTTON, "否(&N)", "否(N)", 2},
+                        {BS_AUTOCHECKBOX, "&Loop", "Loop", 20}};
+  const int w = 80, h = 26;
+  // The caption's ink of one button, made, painted and read at the same place each time.
+  struct Ink {
+    InkBox box;
+    int pixels;
+  };
+  auto inkOf = [&](DWORD style, const char* text, const RECT& caption) {
+    HWND button = Child("BUTTON", 10, 10, w, h, style, text);
+    Attach();
+    skin::RepaintButton(button, 0, false);
+    Ink ink{InkOf(button, caption), CountPixels(button, caption, IsDark)};
+    DestroyWindow(button);
+    return ink;
+  };
+  for (const Case& c : cases) {
+    const RECT caption{c.textLeft, 2, w - 2, h - 2};
+    const Ink marked = inkOf(c.style, c.marked, caption);
+    const Ink shown = inkOf(c.style, c.shown, caption);
+    EXPECT_GT(shown.pixels, 5) << c.shown << ": no caption drawn";
+    EXPECT_EQ(marked.box.left, shown.box.left) << c.marked;
+    EXPECT_EQ(marked.box.right, shown.box.right) << c.marked;
+    EXPECT_EQ(marked.pixels, shown.pixels) << c.marked;
+  }
+}
+
 TEST_F(ButtonFamily, OwnerDrawnButtonPaintsThroughItsParentsDrawItem) {
   HWND button = Child("BUTTON", 30, 40, 80, 24, BS_DEFPUSHBUTTON, "确定");
   Attach();

@@ -33,6 +33,8 @@ void OutlineRect(drawing::Graphics& graphics, float x, float y, float width, flo
 // Draws the text in the font (family name, em size in `unit`, style bits) with an opaque brush of
 // the colour; a font that cannot be made draws nothing. Alignments are GDI+'s (0 near, 1 centre,
 // 2 far); withFormat false passes no string format (GDI+'s default).
+constexpr int kHideHotkeyPrefix = 2;  // HotkeyPrefixHide
+
 struct TextLook {
   std::string FontName;
   float FontSize = 12;
@@ -46,6 +48,10 @@ struct TextLook {
   // The text stays on one line (StringFormatFlagsNoWrap), in a smaller size where the look's
   // own would run past the layout's width (down to 9).
   bool SingleLine = false;
+  // How an '&' marks the next letter as the control's access key: 0 drawn as it stands, 2 the
+  // mark left out (a button's "是(&Y)" reads "是(Y)", as a system button shows it until Alt is
+  // pressed).
+  int HotkeyPrefix = 0;
 };
 void DrawStyledText(drawing::Graphics& graphics, const std::string& text, const drawing::RectF& layout,
               const TextLook& look);
