@@ -58,6 +58,11 @@ void ApplyWindowedLayout() {
     Set(kMainWindow, kMainVideoOverlay, property, Get(kMainWindow, kMainEngine, property));
 }
 
+// The size change that leaving full screen makes lays out the full-screen state once more, which
+// moves the window to the screen's top left; the normal placement, centred on the screen, is taken
+// again once the windowed layout is done.
+void CentreAfterFullScreen() { Set(kMainWindow, kMainWindowObject, fw::prop::WindowPlacement, 1); }
+
 int EngineState() {
   engine::IMediaEngine* engine = MediaEngine();
   return engine ? engine->GetState() : engine::kStateIdle;
@@ -74,6 +79,7 @@ void FollowEngineState() {
     Set(kMainWindow, kMainWindowObject, fw::prop::WindowPlacement, 1);
     IsFullScreen = 0;
     ApplyFullScreen();
+    CentreAfterFullScreen();
   }
   if (Get(kMainWindow, kMainWindowObject, fw::prop::WindowPicture) != 0)
     fw::SetVisible(kMainWindow, kMainEngine, false);
@@ -128,6 +134,7 @@ void ToggleFullScreen(const fw::Event&) {
   // The size changes above have already laid out the old state; this lays out the new one last.
   IsFullScreen = 1 - IsFullScreen;
   ApplyFullScreen();
+  if (IsFullScreen == 0) CentreAfterFullScreen();
   fw::Focus(kMainWindow);
 }
 

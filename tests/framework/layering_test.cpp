@@ -1,9 +1,12 @@
 // What lies over what, checked on the screen: transparent labels show the controls and the
-// background picture below them and draw only their text; owned windows stay above their owner.
+// background picture below them and draw only their text; owned windows stay above their owner
+// whatever moves the focus, and a press and release sent together reach an owned window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fw/fw.h"
@@ -77,17 +80,18 @@ class TransparentLabels : public ::testing::Test {
     g_overlayDowns = 0;
     ASSERT_TRUE(fw::LoadWindow(def_));
     hwnd_ = fw::WindowHandle(kPaintWin);
-    guidriver::BringToFront(hwnd_);
-    Settle();
+    ASSERT_TRUE(guidriver::BringToFront(hwnd_));
+    Repaint();
+    ASSERT_TRUE(Shows([&] { return At(250, 150) == kBlue; })) << "the window is on the screen";
   }
   void TearDown() override {
     fw::UnloadWindow(kPaintWin);
     EXPECT_TRUE(WaitUntil([] { return !fw::IsWindowLoaded(kPaintWin); }, 3000));
   }
-  void Settle() {
-    RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpMessagesFor(80);
-  }
+  void Repaint() { RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+  // Waits until the screen shows what check() looks for (painting reaches the screen a little
+  // after it is done).
+  static bool Shows(const std::function<bool()>& check) { return WaitUntil(check, 3000); }
   // A pixel of the screen at a point of the window's client area.
   COLORREF At(int x, int y) {
     POINT p{x, y};
@@ -156,6 +160,7 @@ TEST_F(TransparentLabels, ShowWhatLiesBelowAndDrawOnlyTheirText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    Shows([&] { return At(c.bare.x, c.bare.y) == c.below && ForeignIn(c.label, c.below) == 0; });
     EXPECT_EQ(c.below, At(c.bare.x, c.bare.y));
     EXPECT_EQ(0, ForeignIn(c.label, c.below)) << "only the text is drawn over what lies below";
     if (c.text)
@@ -169,23 +174,27 @@ TEST_F(TransparentLabels, ShowWhatLiesBelowAndDrawOnlyTheirText) {
 
 TEST_F(TransparentLabels, TextChangesAndHidingLeaveNoTrace) {
   fw::SetText(kPaintWin, kTextOverPicture, "另");
-  Settle();
+  Repaint();
+  Shows([&] { return WhiteIn(kTextOverPicture) > 5 && ForeignIn(kTextOverPicture, kGreen) == 0; });
   EXPECT_GT(WhiteIn(kTextOverPicture), 5);
   EXPECT_EQ(0, ForeignIn(kTextOverPicture, kGreen));
 
   fw::SetText(kPaintWin, kTextOverPicture, "");
-  Settle();
+  Repaint();
+  Shows([&] { return WhiteIn(kTextOverPicture) == 0 && ForeignIn(kTextOverPicture, kGreen) == 0; });
   EXPECT_EQ(0, WhiteIn(kTextOverPicture)) << "the old text is gone";
   EXPECT_EQ(0, ForeignIn(kTextOverPicture, kGreen));
 
   fw::SetVisible(kPaintWin, kTextOverBackground, false);
-  Settle();
+  Repaint();
+  Shows([&] { return WhiteIn(kTextOverBackground) == 0 && ForeignIn(kTextOverBackground, kBlue) == 0; });
   EXPECT_EQ(0, WhiteIn(kTextOverBackground)) << "a hidden label leaves no text behind";
   EXPECT_EQ(0, ForeignIn(kTextOverBackground, kBlue));
 
   fw::SetProperty(kPaintWin, kTextOverBackground, fw::prop::Left, 150);
   fw::SetVisible(kPaintWin, kTextOverBackground, true);
-  Settle();
+  Repaint();
+  Shows([&] { return WhiteIn(kTextOverBackground) > 15 && At(40, 160) == kBlue; });
   EXPECT_GT(WhiteIn(kTextOverBackground), 15) << "shown again in its new place";
   EXPECT_EQ(0, ForeignIn(kTextOverBackground, kBlue));
   EXPECT_EQ(kBlue, At(40, 160)) << "nothing left at the old place";
@@ -193,7 +202,8 @@ TEST_F(TransparentLabels, TextChangesAndHidingLeaveNoTrace) {
 
 TEST_F(TransparentLabels, TextStaysOverASurfaceThatRepaints) {
   fw::SurfaceClear(kPaintWin, kSurface);
-  Settle();
+  Repaint();
+  Shows([&] { return WhiteIn(kTextOverSurface) > 5 && ForeignIn(kTextOverSurface, kGreen) == 0; });
   EXPECT_GT(WhiteIn(kTextOverSurface), 5);
   EXPECT_EQ(0, ForeignIn(kTextOverSurface, kGreen));
 }
@@ -234,9 +244,9 @@ TEST_F(TransparentLabels, OverAWindowThatPrintsItsSurfaceTheyShowThatSurface) {
 
 TEST_F(TransparentLabels, AnEmptyLabelStillTakesTheMouse) {
   HWND overlay = fw::ControlHandle(kPaintWin, kEmptyOverlay);
-  guidriver::MoveMouse(overlay, 30, 30);
+  ASSERT_TRUE(guidriver::MoveMouse(overlay, 30, 30));
   EXPECT_EQ(overlay, fw::WindowUnderCursor());
-  guidriver::Click(overlay, 30, 30);
+  ASSERT_TRUE(guidriver::Click(overlay, 30, 30));
   EXPECT_TRUE(WaitUntil([] { return g_overlayDowns == 1; }, 2000));
 }
 
@@ -246,19 +256,39 @@ constexpr fw::WindowId kOwnerWin = 0x52019201, kOwnedWin = 0x52019202, kSecondOw
                        kHiddenOwnedWin = 0x52019204;
 constexpr fw::ObjectId kOwnerObj = 0x06019200, kOwnedObj = 0x06019201, kSecondOwnedObj = 0x06019202,
                        kHiddenOwnedObj = 0x06019203;
+constexpr fw::ControlId kOwnerEdit = 0x16019201, kOwnerLabel = 0x16019202, kBarSurface = 0x16019203;
 
 int g_ownedActivations = 0;
+int g_barPresses = 0, g_barReleases = 0;
 void OnOwnedActivated(const fw::Event&) { ++g_ownedActivations; }
-const fw::EventBinding kOwnedEvents[] = {{kOwnedObj, fw::ev::Activated, OnOwnedActivated},
-                                         {kSecondOwnedObj, fw::ev::Activated, OnOwnedActivated}};
+// As the player's picture buttons do: the press hands the keys back to the owner at once.
+void OnBarPress(const fw::Event&) {
+  ++g_barPresses;
+  fw::Focus(kOwnerWin);
+}
+void OnBarRelease(const fw::Event&) { ++g_barReleases; }
 
-// The owner and, over it, a translucent bar, a second bar partly over the first, and a hidden panel,
-// all frameless popups as the player's floating bars are.
+const fw::ControlDef kOwnerControls[] = {
+    {.id = kOwnerEdit, .kind = fw::Kind::EditBox, .name = "编辑框1", .x = 10, .y = 10, .w = 60, .h = 20},
+    {.id = kOwnerLabel, .kind = fw::Kind::Label, .name = "标签1", .x = 10, .y = 40, .w = 60, .h = 20},
+};
+const fw::ControlDef kBarControls[] = {
+    {.id = kBarSurface, .kind = fw::Kind::DrawingSurface, .name = "动画框1", .x = 0, .y = 0, .w = 120, .h = 40,
+     .backColor = kGreen},
+};
+const fw::EventBinding kOwnedEvents[] = {{kOwnedObj, fw::ev::Activated, OnOwnedActivated},
+                                         {kSecondOwnedObj, fw::ev::Activated, OnOwnedActivated},
+                                         {kBarSurface, fw::ev::LeftDown, OnBarPress},
+                                         {kBarSurface, fw::ev::LeftUp, OnBarRelease}};
+
+// The owner and, over it, a translucent bar with a picture-button surface, a second bar partly
+// over the first, and a hidden panel, all frameless popups as the player's floating bars are.
 const fw::WindowDef kOwner = {.id = kOwnerWin, .object = kOwnerObj, .name = "Owner", .title = "主窗口",
-                              .x = 100, .y = 100, .w = 400, .h = 300, .backColor = kRed, .frameless = true};
+                              .x = 100, .y = 100, .w = 400, .h = 300, .backColor = kRed, .frameless = true,
+                              .controls = kOwnerControls};
 const fw::WindowDef kOwned = {.id = kOwnedWin, .object = kOwnedObj, .name = "Bar", .x = 150, .y = 300, .w = 300,
                               .h = 40, .backColor = kGreen, .alpha = 200, .frameless = true,
-                              .events = kOwnedEvents};
+                              .controls = kBarControls, .events = kOwnedEvents};
 const fw::WindowDef kSecondOwned = {.id = kSecondOwnedWin, .object = kSecondOwnedObj, .name = "Panel", .x = 400,
                                     .y = 150, .w = 80, .h = 200, .backColor = kBlue, .alpha = 160,
                                     .frameless = true, .events = kOwnedEvents};
@@ -268,7 +298,6 @@ const fw::WindowDef kHiddenOwned = {.id = kHiddenOwnedWin, .object = kHiddenOwne
 class OwnedWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ownedActivations = 0;
     ASSERT_TRUE(fw::LoadWindow(kOwner));
     ASSERT_TRUE(fw::LoadWindow(kOwned, kOwnerWin));
     ASSERT_TRUE(fw::LoadWindow(kSecondOwned, kOwnerWin));
@@ -278,8 +307,9 @@ class OwnedWindows : public ::testing::Test {
     second_ = fw::WindowHandle(kSecondOwnedWin);
     hidden_ = fw::WindowHandle(kHiddenOwnedWin);
     ASSERT_EQ(owner_, GetWindow(owned_, GW_OWNER));
-    PumpMessagesFor(50);
+    ASSERT_TRUE(guidriver::WaitForStillWindowOrder(5000));
     g_ownedActivations = 0;  // shown windows are activated as they load
+    g_barPresses = g_barReleases = 0;
   }
   void TearDown() override {
     for (fw::WindowId w : {kHiddenOwnedWin, kSecondOwnedWin, kOwnedWin, kOwnerWin}) fw::UnloadWindow(w);
@@ -293,54 +323,124 @@ class OwnedWindows : public ::testing::Test {
   }
   // The top-level window shown at a point of the screen.
   static HWND TopAt(int x, int y) { return GetAncestor(WindowFromPoint(POINT{x, y}), GA_ROOT); }
-  void ExpectOwnedAbove(const char* after) {
+  // Once the window order has kept still (longer than the framework looks again after a focus
+  // change): the owned windows lie above the owner, in the system's order and on the screen.
+  // A click on an owned window brings it above the others it overlaps: then their own order is
+  // not checked.
+  void ExpectOwnedAbove(const char* after, bool ownOrderKept = true) {
     SCOPED_TRACE(after);
+    EXPECT_TRUE(guidriver::WaitForStillWindowOrder(5000));
     EXPECT_TRUE(Above(owned_, owner_));
     EXPECT_TRUE(Above(second_, owner_));
-    EXPECT_TRUE(Above(second_, owned_)) << "the owned windows keep their own order";
     EXPECT_EQ(owned_, TopAt(200, 320)) << "the bar shows over the owner";
-    EXPECT_EQ(second_, TopAt(440, 320)) << "the panel shows over the bar";
+    EXPECT_EQ(second_, TopAt(460, 200)) << "the panel shows over the owner";
     EXPECT_EQ(owner_, TopAt(200, 200));
     // What the screen shows (translucency shows only with a compositor: the colours are plain).
     EXPECT_EQ(kGreen, guidriver::ScreenPixel(200, 320));
-    EXPECT_EQ(kBlue, guidriver::ScreenPixel(440, 320));
+    EXPECT_EQ(kBlue, guidriver::ScreenPixel(460, 200));
     EXPECT_EQ(kRed, guidriver::ScreenPixel(200, 200));
+    if (ownOrderKept) {
+      EXPECT_TRUE(Above(second_, owned_)) << "the owned windows keep their own order";
+      EXPECT_EQ(second_, TopAt(440, 320)) << "the panel shows over the bar";
+      EXPECT_EQ(kBlue, guidriver::ScreenPixel(440, 320));
+    }
     EXPECT_FALSE(IsWindowVisible(hidden_)) << "a hidden owned window stays hidden";
     EXPECT_EQ(0, g_ownedActivations) << "the owned windows are not activated";
   }
+  static bool TopMost(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
   HWND owner_ = nullptr, owned_ = nullptr, second_ = nullptr, hidden_ = nullptr;
 };
 
 TEST_F(OwnedWindows, StayAboveTheirOwnerWhenItIsActivated) {
-  guidriver::BringToFront(owner_);
-  PumpMessagesFor(50);
+  ASSERT_TRUE(guidriver::BringToFront(owner_));
   ExpectOwnedAbove("activated");
   EXPECT_EQ(owner_, GetForegroundWindow());
 
   // Activated by a click on its own surface, as the user does.
   SetForegroundWindow(GetDesktopWindow());
-  guidriver::Click(owner_, 50, 50);
-  PumpMessagesFor(50);
+  EXPECT_TRUE(guidriver::Click(owner_, 50, 150));
   ExpectOwnedAbove("clicked");
   EXPECT_EQ(owner_, GetForegroundWindow());
 }
 
+TEST_F(OwnedWindows, StayAboveTheirOwnerWhenTheFocusMovesWithinIt) {
+  // Each focus change raises the owner's X window; no activation comes with it.
+  ASSERT_TRUE(guidriver::BringToFront(owner_));
+  ASSERT_TRUE(guidriver::WaitForStillWindowOrder(5000));
+  fw::Focus(kOwnerWin, kOwnerEdit);
+  ExpectOwnedAbove("focus on the owner's edit box");
+  fw::Focus(kOwnerWin);
+  ExpectOwnedAbove("focus back on the owner");
+  EXPECT_TRUE(guidriver::Click(fw::ControlHandle(kOwnerWin, kOwnerEdit), 5, 5));
+  ExpectOwnedAbove("edit box clicked");
+}
+
+TEST_F(OwnedWindows, APressAndReleaseTogetherReachAnOwnedSurfaceWhosePressFocusesTheOwner) {
+  // The press activates the bar, its handler the owner at once; the release that came with the
+  // press still reaches the bar. Tried several times, as a tap is repeated.
+  HWND surface = fw::ControlHandle(kOwnedWin, kBarSurface);
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(guidriver::Click(surface, 60 + 15 * i, 20));
+    EXPECT_EQ(i, g_barPresses);
+    EXPECT_EQ(i, g_barReleases);
+    EXPECT_EQ(owner_, GetForegroundWindow());
+  }
+  g_ownedActivations = 0;  // the presses activated the bar
+  ExpectOwnedAbove("tapped", false);
+}
+
 TEST_F(OwnedWindows, StayAboveTheirOwnerWhenItIsRaised) {
   SetWindowPos(owner_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-  PumpMessagesFor(50);
   ExpectOwnedAbove("raised");
+}
+
+TEST_F(OwnedWindows, AlwaysOnTopMakesTheOwnerTopmostWithItsOwnedWindowsAboveIt) {
   fw::SetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowTopMost, 1);
-  PumpMessagesFor(50);
+  EXPECT_TRUE(TopMost(owner_));
+  EXPECT_EQ(1, fw::GetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowTopMost));
+  EXPECT_TRUE(TopMost(owned_));
+  EXPECT_TRUE(TopMost(second_));
   ExpectOwnedAbove("always on top");
+  ASSERT_TRUE(guidriver::BringToFront(owner_));
+  ExpectOwnedAbove("always on top, activated");
+
   fw::SetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowTopMost, 0);
+  EXPECT_FALSE(TopMost(owner_));
+  EXPECT_FALSE(TopMost(owned_));
+  EXPECT_FALSE(TopMost(second_));
+  EXPECT_FALSE(TopMost(hidden_));
+  ExpectOwnedAbove("not on top any more");
+}
+
+// A message box shown from a worker thread, owned by the hidden owned window (as the player's
+// boxes are owned by its hidden message owner).
+TEST_F(OwnedWindows, AMessageBoxOfAnotherThreadOwnedThroughAHiddenWindowStaysAboveTheOwner) {
+  ASSERT_TRUE(guidriver::BringToFront(owner_));
+  std::thread worker([this] { MessageBoxA(hidden_, "完成", "提示", MB_OK); });
+  HWND box = guidriver::WaitForMessageBox(GetCurrentProcessId(), 5000);
+  ASSERT_NE(nullptr, box);
+  RECT r{};
+  GetWindowRect(box, &r);
+  const POINT middle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ASSERT_TRUE(guidriver::WaitForStillWindowOrder(5000));
+  EXPECT_EQ(box, TopAt(middle.x, middle.y)) << "the box comes up above the owner";
+  // The focus goes back into the owner (its handlers do that): the box stays above it.
+  fw::Focus(kOwnerWin, kOwnerEdit);
+  fw::Focus(kOwnerWin);
+  ASSERT_TRUE(guidriver::WaitForStillWindowOrder(5000));
+  EXPECT_TRUE(Above(box, owner_));
+  EXPECT_EQ(box, TopAt(middle.x, middle.y));
+  EXPECT_TRUE(guidriver::AnswerMessageBox(box, IDOK));
+  worker.join();
 }
 
 TEST_F(OwnedWindows, KeepTheOwnersMaximisedPlacement) {
   fw::SetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowPlacement, 3);
   RECT maximised;
   GetWindowRect(owner_, &maximised);
-  guidriver::BringToFront(owner_);
-  PumpMessagesFor(50);
+  ASSERT_TRUE(guidriver::BringToFront(owner_));
+  EXPECT_TRUE(guidriver::WaitForStillWindowOrder(5000));
   EXPECT_EQ(3, fw::GetProperty(kOwnerWin, kOwnerObj, fw::prop::WindowPlacement));
   RECT now;
   GetWindowRect(owner_, &now);

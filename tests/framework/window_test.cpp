@@ -68,6 +68,8 @@ void OnCreated(const fw::Event& e) {
   Record(e);
 }
 bool g_refuseClose = false;
+int g_markerTicks = 0;
+void CALLBACK CountMarkerTick(HWND, UINT, UINT_PTR, DWORD) { ++g_markerTicks; }
 void OnCanClose(const fw::Event& e) {
   Record(e);
   if (g_refuseClose) e.result = 1;
@@ -175,8 +177,7 @@ class FrameworkWindow : public ::testing::Test {
     ASSERT_TRUE(fw::LoadWindow(kWindow));
     hwnd_ = fw::WindowHandle(kWin);
     ASSERT_NE(nullptr, hwnd_);
-    guidriver::BringToFront(hwnd_);
-    testsupport::PumpMessagesFor(30);
+    ASSERT_TRUE(guidriver::BringToFront(hwnd_));
   }
   void TearDown() override {
     g_refuseClose = false;
@@ -396,7 +397,7 @@ TEST_F(FrameworkWindow, ListRowsAndSelection) {
   // A real double click on a row raises "row chosen" with the row, and selects it.
   RECT item = {LVIR_BOUNDS};
   SendMessageA(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
-  guidriver::DoubleClick(list, item.left + 20, (item.top + item.bottom) / 2);
+  ASSERT_TRUE(guidriver::DoubleClick(list, item.left + 20, (item.top + item.bottom) / 2));
   ASSERT_TRUE(testsupport::WaitUntil([] { return CountEvents(kList, fw::ev::RowChosen) > 0; }, 2000));
   EXPECT_EQ(1, LastEvent(kList, fw::ev::RowChosen)->values[0]);
   EXPECT_EQ(1, fw::GetProperty(kWin, kList, fw::prop::CurrentRow));
@@ -406,15 +407,15 @@ TEST_F(FrameworkWindow, ListRowsAndSelection) {
 }
 
 TEST_F(FrameworkWindow, RealClicksAndKeysReachTheBoundHandlersWithTheirSender) {
-  guidriver::Click(Handle(kOkButton));
-  guidriver::Click(Handle(kOtherButton));
+  ASSERT_TRUE(guidriver::Click(Handle(kOkButton)));
+  ASSERT_TRUE(guidriver::Click(Handle(kOtherButton)));
   ASSERT_TRUE(testsupport::WaitUntil([] { return CountEvents(kOtherButton, fw::ev::Clicked) == 1; }, 2000));
   EXPECT_EQ(1, CountEvents(kOkButton, fw::ev::Clicked));
   const fw::Event* click = LastEvent(kOkButton, fw::ev::Clicked);
   EXPECT_EQ(kWin, click->window);
   EXPECT_EQ(Handle(kOkButton), click->hwnd);
 
-  guidriver::Click(Handle(kLabel), 17, 9);
+  ASSERT_TRUE(guidriver::Click(Handle(kLabel), 17, 9));
   ASSERT_TRUE(testsupport::WaitUntil([] { return CountEvents(kLabel, fw::ev::LeftDown) == 1; }, 2000));
   const fw::Event* down = LastEvent(kLabel, fw::ev::LeftDown);
   EXPECT_EQ(17, down->x);
@@ -422,34 +423,34 @@ TEST_F(FrameworkWindow, RealClicksAndKeysReachTheBoundHandlersWithTheirSender) {
   EXPECT_TRUE(down->keys & MK_LBUTTON);
 
   // The window under the pointer is the deepest control there, the transparent label included.
-  guidriver::MoveMouse(Handle(kTransparent), 5, 5);
+  ASSERT_TRUE(guidriver::MoveMouse(Handle(kTransparent), 5, 5));
   EXPECT_EQ(Handle(kTransparent), fw::WindowUnderCursor());
-  guidriver::MoveMouse(hwnd_, 470, 370);
+  ASSERT_TRUE(guidriver::MoveMouse(hwnd_, 470, 370));
   EXPECT_EQ(hwnd_, fw::WindowUnderCursor());
-  guidriver::MoveMouse(Handle(kInnerLabel), 2, 2);
+  ASSERT_TRUE(guidriver::MoveMouse(Handle(kInnerLabel), 2, 2));
   EXPECT_EQ(Handle(kInnerLabel), fw::WindowUnderCursor());
 
   // A right button released over a transparent label reaches it.
-  guidriver::Click(Handle(kTransparent), 5, 5, true);
+  ASSERT_TRUE(guidriver::Click(Handle(kTransparent), 5, 5, true));
   EXPECT_TRUE(testsupport::WaitUntil([] { return CountEvents(kTransparent, fw::ev::RightUp) == 1; }, 2000));
-  guidriver::DoubleClick(Handle(kTransparent), 5, 5);
+  ASSERT_TRUE(guidriver::DoubleClick(Handle(kTransparent), 5, 5));
   EXPECT_TRUE(testsupport::WaitUntil([] { return CountEvents(kTransparent, fw::ev::DoubleClick) == 1; }, 2000));
 
   // Mouse moves over a drawing surface raise its event 7.
-  guidriver::MoveMouse(Handle(kSurface), 30, 12);
-  guidriver::MoveMouse(Handle(kSurface), 40, 15);
+  ASSERT_TRUE(guidriver::MoveMouse(Handle(kSurface), 30, 12));
+  ASSERT_TRUE(guidriver::MoveMouse(Handle(kSurface), 40, 15));
   ASSERT_TRUE(testsupport::WaitUntil([] { return CountEvents(kSurface, fw::ev::SurfaceMouseMove) > 0; }, 2000));
   EXPECT_EQ(40, LastEvent(kSurface, fw::ev::SurfaceMouseMove)->x);
 
   // A click near the slider's right end moves it there and reports the position.
-  guidriver::Click(Handle(kSlider), 98, 10);
+  ASSERT_TRUE(guidriver::Click(Handle(kSlider), 98, 10));
   ASSERT_TRUE(testsupport::WaitUntil([] { return CountEvents(kSlider, fw::ev::SliderChanged) > 0; }, 2000));
   EXPECT_EQ(100, LastEvent(kSlider, fw::ev::SliderChanged)->values[0]);
   EXPECT_EQ(100, fw::GetProperty(kWin, kSlider, fw::prop::SliderPosition));
 
   // Keys on the focused window reach its key-down handler with the shift state.
   fw::Focus(kWin);
-  guidriver::PressKeys({VK_SHIFT, 'A'});
+  ASSERT_TRUE(guidriver::PressKeys({VK_SHIFT, 'A'}, hwnd_));
   ASSERT_TRUE(testsupport::WaitUntil([] { return CountEvents(kObj, fw::ev::KeyDown) >= 2; }, 2000));
   const fw::Event* key = LastEvent(kObj, fw::ev::KeyDown);
   EXPECT_EQ('A', key->keyCode);
@@ -457,7 +458,7 @@ TEST_F(FrameworkWindow, RealClicksAndKeysReachTheBoundHandlersWithTheirSender) {
 
   // One handler can be routed to further controls at run time.
   fw::SetHandler(kWin, kInnerLabel, fw::ev::LeftDown, fw::GetHandler(kWin, kLabel, fw::ev::LeftDown));
-  guidriver::Click(Handle(kInnerLabel), 3, 3);
+  ASSERT_TRUE(guidriver::Click(Handle(kInnerLabel), 3, 3));
   EXPECT_TRUE(testsupport::WaitUntil([] { return CountEvents(kInnerLabel, fw::ev::LeftDown) == 1; }, 2000));
 }
 
@@ -467,9 +468,13 @@ TEST_F(FrameworkWindow, TimerTicksReachTheHandlerUntilStopped) {
   const fw::Event* tick = LastEvent(kTimer, fw::ev::TimerFired);
   EXPECT_EQ(kWin, tick->window);
   fw::SetProperty(kWin, kTimer, fw::prop::TimerInterval, 0);
-  testsupport::PumpMessagesFor(30);
-  int stopped = CountEvents(kTimer, fw::ev::TimerFired);
-  testsupport::PumpMessagesFor(150);
+  const int stopped = CountEvents(kTimer, fw::ev::TimerFired);
+  // A timer of the test's own, started now, ticks three times: the stopped one would have ticked
+  // several times meanwhile.
+  g_markerTicks = 0;
+  const UINT_PTR marker = SetTimer(nullptr, 0, 30, CountMarkerTick);
+  ASSERT_TRUE(testsupport::WaitUntil([] { return g_markerTicks >= 3; }, 3000));
+  KillTimer(nullptr, marker);
   EXPECT_EQ(stopped, CountEvents(kTimer, fw::ev::TimerFired));
 }
 
@@ -512,14 +517,15 @@ TEST_F(FrameworkWindow, MenusLeaveOutHiddenItemsAndShowTheirStates) {
 }
 
 TEST_F(FrameworkWindow, PopupMenuRunsTheChosenItemsHandler) {
-  // Choose the first item with the keyboard while the menu is up.
-  std::thread keys([] {
-    Sleep(400);
-    guidriver::PressKey(VK_DOWN);
-    guidriver::PressKey(VK_RETURN);
+  // Choose the first item with the keyboard once the menu is up.
+  bool keysTaken = false;
+  std::thread keys([&] {
+    if (!guidriver::WaitForMenu(GetCurrentProcessId(), 5000)) return;
+    keysTaken = guidriver::PressKey(VK_DOWN) && guidriver::PressKey(VK_RETURN);
   });
   fw::MenuId chosen = fw::PopupMenu(kWin, kMenuRoot, 100, 100);
   keys.join();
+  EXPECT_TRUE(keysTaken);
   EXPECT_EQ(kMenuFull, chosen);
   EXPECT_EQ(1, CountEvents(kMenuFull, 0));
 }
@@ -527,13 +533,13 @@ TEST_F(FrameworkWindow, PopupMenuRunsTheChosenItemsHandler) {
 TEST_F(FrameworkWindow, HotKeysAreReportedToTheLabel) {
   int id = fw::AddHotKey(kWin, kLabel, 0, VK_F9);
   ASSERT_GT(id, 0);
-  guidriver::PressKey(VK_F9);
+  ASSERT_TRUE(guidriver::PressKey(VK_F9, hwnd_));
   ASSERT_TRUE(testsupport::WaitUntil([] { return CountEvents(kLabel, fw::ev::HotKey) == 1; }, 2000));
   EXPECT_EQ(id, LastEvent(kLabel, fw::ev::HotKey)->values[0]);
   EXPECT_EQ(VK_F9, HIWORD(LastEvent(kLabel, fw::ev::HotKey)->values[1]));
   fw::RemoveHotKey(kWin, id);
-  guidriver::PressKey(VK_F9);
-  testsupport::PumpMessagesFor(100);
+  // Taken by the window's thread as a plain key: no hot key any more.
+  ASSERT_TRUE(guidriver::PressKey(VK_F9, hwnd_));
   EXPECT_EQ(1, CountEvents(kLabel, fw::ev::HotKey));
 }
 
@@ -582,7 +588,7 @@ TEST_F(FrameworkWindow, CanvasDrawsAndCopiesInOneStep) {
   // A copy raises the source's events with itself as the sender.
   fw::SetProperty(kWin, buffer, fw::prop::Top, 180);
   fw::SetVisible(kWin, buffer, true);
-  guidriver::Click(fw::ControlHandle(kWin, buffer), 50, 9);
+  ASSERT_TRUE(guidriver::Click(fw::ControlHandle(kWin, buffer), 50, 9));
   ASSERT_TRUE(testsupport::WaitUntil([&] { return CountEvents(buffer, fw::ev::LeftDown) == 1; }, 2000));
   fw::DestroyControl(kWin, buffer);
   EXPECT_EQ(nullptr, fw::ControlHandle(kWin, buffer));

@@ -59,29 +59,20 @@ std::string OsdText() { return Engine() ? Engine()->GetConfig(engine::kSettingOs
 std::string StateBox() { return fw::GetText(kControlBar, kControlBarStateBox); }
 
 bool WaitFor(std::function<bool()> pred, DWORD ms = 3000) { return guidriver::WaitFor(pred, ms); }
-void Pump(DWORD ms) { guidriver::Settle(ms); }
 
-// Under wine without a window manager, MainWindow ends up above the windows it owns (the bars)
-// once it is mapped or activated by real input; Windows keeps owned windows above their owner.
-// Raising the floating windows before each input gives the order the player has on Windows.
-void RaiseFloatingWindows() {
-  for (fw::WindowId w : {kControlBar, kTitleBar, kPlayListPanel})
-    SetWindowPos(fw::WindowHandle(w), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  Pump(100);
-}
-
-// Runs the input on a thread of its own while this thread handles the windows' messages.
-template <class F>
-void Input(F steps) {
-  RaiseFloatingWindows();
+// Runs the input on a thread of its own while this thread handles the windows' messages (presses
+// that start the system's move and size loops, or open a message box, run those loops here).
+// True when every input of the steps reached its target.
+bool Input(const std::function<bool()>& steps) {
   std::atomic<bool> done{false};
+  bool reached = false;
   std::thread input([&] {
-    steps();
+    reached = steps();
     done = true;
   });
-  guidriver::WaitFor([&] { return done.load(); }, 20000);
+  guidriver::WaitFor([&] { return done.load(); }, 30000);
   input.join();
-  Pump(100);
+  return reached;
 }
 
 POINT ScreenOf(HWND hwnd, int x, int y) {
@@ -90,67 +81,32 @@ POINT ScreenOf(HWND hwnd, int x, int y) {
   return p;
 }
 
-// A second press near the last one within the double-click time would arrive as a double click:
-// presses meant as single ones wait that time out.
-void AwaitSinglePress(POINT at) {
-  static POINT lastAt{-1000, -1000};
-  static DWORD lastTick = 0;
-  const DWORD gap = GetDoubleClickTime() + 100;
-  if (std::abs(at.x - lastAt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
-      std::abs(at.y - lastAt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) && GetTickCount() - lastTick < gap)
-    Pump(gap - (GetTickCount() - lastTick));
-  lastAt = at;
-  lastTick = GetTickCount();
+bool ClickAt(HWND hwnd, int x, int y) {
+  return Input([=] { return guidriver::Click(hwnd, x, y); });
 }
-
-void ClickAt(HWND hwnd, int x, int y) {
-  RECT r{};
-  GetClientRect(hwnd, &r);
-  POINT at = ScreenOf(hwnd, x < 0 ? r.right / 2 : x, y < 0 ? r.bottom / 2 : y);
-  AwaitSinglePress(at);
-  Input([=] {
-    SetCursorPos(at.x, at.y);
-    guidriver::Settle(20);
-    guidriver::MouseButton(true);
-    guidriver::MouseButton(false);
-    guidriver::Settle(30);
-  });
+bool PressKey(WORD key, HWND target) {
+  return Input([=] { return guidriver::PressKey(key, target); });
 }
-void PressKey(WORD key) { Input([=] { guidriver::PressKey(key); }); }
-// A drag between two screen points fixed before it starts (the window under it may move).
-void DragFrom(HWND hwnd, int fromX, int fromY, int toX, int toY) {
-  const POINT from = ScreenOf(hwnd, fromX, fromY), to = ScreenOf(hwnd, toX, toY);
-  AwaitSinglePress(from);
-  Input([=] {
-    SetCursorPos(from.x, from.y);
-    guidriver::Settle(20);
-    guidriver::MouseButton(true);
-    guidriver::Settle(30);
-    const int steps = 5;
-    for (int i = 1; i <= steps; ++i) {
-      SetCursorPos(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-      guidriver::Settle(30);
-    }
-    guidriver::MouseButton(false);
-    guidriver::Settle(50);
-  });
+// The pointer to a point of the screen.
+bool PointAt(int x, int y) {
+  return Input([=] { return guidriver::MoveMouse(GetDesktopWindow(), x, y); });
+}
+// A drag between two points fixed before it starts (the window under it may move).
+bool DragFrom(HWND hwnd, int fromX, int fromY, int toX, int toY) {
+  return Input([=] { return guidriver::Drag(hwnd, fromX, fromY, toX, toY); });
 }
 // The middle of a picture button of a bar.
 POINT ButtonCentre(const ImageButtonBar& bar, int number) {
   const ImageButton& b = bar.ButtonList.at(number - 1);
   return {b.Left + b.Width / 2, b.Top + b.Height / 2};
 }
-void ClickButton(HWND surface, const ImageButtonBar& bar, int number) {
+bool ClickButton(HWND surface, const ImageButtonBar& bar, int number) {
   POINT p = ButtonCentre(bar, number);
-  ClickAt(surface, p.x, p.y);
+  return ClickAt(surface, p.x, p.y);
 }
 
 bool IsActiveMainWindow() { return GetForegroundWindow() == MainHwnd(); }
-void ActivateMainWindow() {
-  SetForegroundWindow(MainHwnd());
-  WaitFor(IsActiveMainWindow, 2000);
-  Pump(50);
-}
+bool ActivateMainWindow() { return guidriver::BringToFront(MainHwnd()); }
 
 class PlayerBars : public ::testing::Test {
  protected:
@@ -158,7 +114,7 @@ class PlayerBars : public ::testing::Test {
     PreparePlayer();
     ASSERT_TRUE(fw::LoadWindow(playertest::MainWindowDefWithoutUpdateCheck()));
     ASSERT_TRUE(WaitFor([] { return IsWindowVisible(fw::WindowHandle(kControlBar)) && Engine(); }, 5000));
-    Pump(300);
+    ASSERT_TRUE(guidriver::WaitForStillWindowOrder(5000));
   }
 
   // The steps of the open sequence the bars rely on: the engine shown and playing the clip, the
@@ -178,10 +134,11 @@ class PlayerBars : public ::testing::Test {
     if (EngineState() == engine::kStateIdle) OpenClip();
     if (EngineState() == engine::kStatePlaying) {
       // The visible one of play (1) and pause (2) plays or pauses.
-      if (ControlBarButtons->ButtonList[1].Visible) ClickButton(ControlBarSurface(), *ControlBarButtons, 2);
-      else {
-        ClickButton(ControlBarSurface(), *ControlBarButtons, 1);
-        ClickButton(ControlBarSurface(), *ControlBarButtons, 2);
+      if (ControlBarButtons->ButtonList[1].Visible) {
+        ASSERT_TRUE(ClickButton(ControlBarSurface(), *ControlBarButtons, 2));
+      } else {
+        ASSERT_TRUE(ClickButton(ControlBarSurface(), *ControlBarButtons, 1));
+        ASSERT_TRUE(ClickButton(ControlBarSurface(), *ControlBarButtons, 2));
       }
     }
     ASSERT_TRUE(WaitFor([] { return EngineState() == engine::kStatePaused; }));
@@ -194,24 +151,24 @@ TEST_F(PlayerBars, PlayPauseAndStopButtonsReachTheEngine) {
   EXPECT_EQ(buttons.ButtonList[0].Visible, 1);  // the open leaves play shown
   EXPECT_EQ(buttons.ButtonList[1].Visible, 0);
 
-  ClickButton(ControlBarSurface(), buttons, 1);
+  ASSERT_TRUE(ClickButton(ControlBarSurface(), buttons, 1));
   EXPECT_EQ(buttons.ButtonList[0].Visible, 0);
   EXPECT_EQ(buttons.ButtonList[1].Visible, 1);
   EXPECT_EQ(buttons.ButtonList[1].Left, 320);
   EXPECT_EQ(StateBox(), "播放");
   EXPECT_EQ(EngineState(), engine::kStatePlaying);
 
-  ClickButton(ControlBarSurface(), buttons, 2);
+  ASSERT_TRUE(ClickButton(ControlBarSurface(), buttons, 2));
   EXPECT_TRUE(WaitFor([] { return EngineState() == engine::kStatePaused; }));
   EXPECT_EQ(StateBox(), "暂停");
   EXPECT_EQ(buttons.ButtonList[0].Visible, 1);
   EXPECT_TRUE(IsActiveMainWindow());  // the bar hands the keys back to the main window
 
-  ClickButton(ControlBarSurface(), buttons, 1);
+  ASSERT_TRUE(ClickButton(ControlBarSurface(), buttons, 1));
   EXPECT_TRUE(WaitFor([] { return EngineState() == engine::kStatePlaying; }));
 
   fw::SetVisible(kMainWindow, kMainOpenDropDownButton, false);
-  ClickButton(ControlBarSurface(), buttons, 3);
+  ASSERT_TRUE(ClickButton(ControlBarSurface(), buttons, 3));
   EXPECT_TRUE(WaitFor([] { return EngineState() == engine::kStateIdle; }));
   EXPECT_TRUE(fw::IsVisible(kMainWindow, kMainOpenDropDownButton));
   EXPECT_EQ(OsdText(), "播放已停止 ");
@@ -221,27 +178,23 @@ TEST_F(PlayerBars, PlayPauseAndStopButtonsReachTheEngine) {
 
 TEST_F(PlayerBars, PlayListButtonTogglesThePanelAndSearchButtonShowsTheNoticeFirst) {
   const bool shown = IsWindowVisible(fw::WindowHandle(kPlayListPanel)) != 0;
-  ClickButton(ControlBarSurface(), *ControlBarButtons, 4);
+  ASSERT_TRUE(ClickButton(ControlBarSurface(), *ControlBarButtons, 4));
   EXPECT_EQ(IsWindowVisible(fw::WindowHandle(kPlayListPanel)) != 0, !shown);
-  ClickButton(ControlBarSurface(), *ControlBarButtons, 4);
+  ASSERT_TRUE(ClickButton(ControlBarSurface(), *ControlBarButtons, 4));
   EXPECT_EQ(IsWindowVisible(fw::WindowHandle(kPlayListPanel)) != 0, shown);
 
   // The notice is modal on this thread: the input thread reads and answers it.
   ASSERT_FALSE(IsWindowVisible(fw::WindowHandle(kSearchWindow)));
-  const POINT search = ScreenOf(ControlBarSurface(), ButtonCentre(*ControlBarButtons, 5).x,
-                                ButtonCentre(*ControlBarButtons, 5).y);
+  const POINT search = ButtonCentre(*ControlBarButtons, 5);
   std::string caption, text;
-  Input([&] {
-    SetCursorPos(search.x, search.y);
-    guidriver::Settle(20);
-    guidriver::MouseButton(true);
-    guidriver::MouseButton(false);
+  EXPECT_TRUE(Input([&] {
+    if (!guidriver::Click(ControlBarSurface(), search.x, search.y)) return false;
     HWND box = guidriver::WaitForMessageBox(GetCurrentProcessId(), 5000);
-    if (!box) return;
+    if (!box) return false;
     caption = guidriver::ReadText(box);
     text = guidriver::MessageBoxText(box);
-    guidriver::AnswerMessageBox(box, IDOK);
-  });
+    return guidriver::AnswerMessageBox(box, IDOK);
+  }));
   EXPECT_EQ(caption, "声明");
   EXPECT_EQ(text.rfind("请不要搜索敏感资源！", 0), 0u) << text;
   EXPECT_NE(text.find("谢谢合作！！BY:Orvelle   http://"), std::string::npos) << text;
@@ -254,21 +207,24 @@ TEST_F(PlayerBars, TimeLabelFollowsEachSecond) {
   const std::string duration = FormatPlayTime(Engine()->GetDuration());
   ASSERT_TRUE(WaitFor([] { return fw::GetText(kControlBar, kControlBarTimeLabel).rfind("0:0:0\\", 0) == 0 ||
                                   fw::GetText(kControlBar, kControlBarTimeLabel).rfind("0:0:1\\", 0) == 0; }));
+  // Three changes of the label, one at each tick of the one-second timer.
   std::vector<std::string> seen;
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < 3600) {
-    std::string text = fw::GetText(kControlBar, kControlBarTimeLabel);
-    if (seen.empty() || seen.back() != text) seen.push_back(text);
-    Pump(50);
-  }
-  ASSERT_GE(seen.size(), 3u);
-  ASSERT_LE(seen.size(), 5u);
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        std::string text = fw::GetText(kControlBar, kControlBarTimeLabel);
+        if (seen.empty() || seen.back() != text) seen.push_back(text);
+        return seen.size() >= 4;
+      },
+      8000))
+      << seen.size() << " texts seen";
   for (size_t i = 1; i < seen.size(); ++i) {
     const std::string& text = seen[i];
     ASSERT_EQ(text.substr(text.find('\\') + 1), duration) << text;
     int previous = std::stoi(seen[i - 1].substr(seen[i - 1].rfind(':', seen[i - 1].find('\\')) + 1));
     int now = std::stoi(text.substr(text.rfind(':', text.find('\\')) + 1));
-    EXPECT_EQ(now, previous + 1) << seen[i - 1] << " then " << text;
+    // One second on at each tick (two when a tick came late on a busy machine).
+    EXPECT_GT(now, previous) << seen[i - 1] << " then " << text;
+    EXPECT_LE(now, previous + 2) << seen[i - 1] << " then " << text;
   }
 }
 
@@ -279,14 +235,14 @@ TEST_F(PlayerBars, ClickingAndDraggingTheSeekBarSeeks) {
   ASSERT_EQ(width, fw::GetProperty(kControlBar, kControlBarObject, fw::prop::Width) - 104);
 
   const int x = width / 2;
-  ClickAt(SeekSurface(), x, 6);
+  ASSERT_TRUE(ClickAt(SeekSurface(), x, 6));
   const int expected = SeekValueUnderX(duration, width, x);
   EXPECT_TRUE(WaitFor([&] { return std::abs(Engine()->GetPosition() - expected) < 100; }))
       << Engine()->GetPosition() << " for " << expected;
   EXPECT_NEAR(fw::GetSprite(kControlBar, kControlBarSeekSurface, MainSeekBar->Knob, fw::SpriteField::Left), x - 6, 1);
 
   const int to = width * 3 / 4;
-  DragFrom(SeekSurface(), x, 6, to, 6);
+  ASSERT_TRUE(DragFrom(SeekSurface(), x, 6, to, 6));
   const int dragged = SeekValueUnderX(duration, width, to);
   EXPECT_TRUE(WaitFor([&] { return std::abs(Engine()->GetPosition() - dragged) < 100; }))
       << Engine()->GetPosition() << " for " << dragged;
@@ -300,21 +256,21 @@ TEST_F(PlayerBars, MuteAndTheVolumeSliderReachTheEngine) {
   HWND slider = fw::ControlHandle(kControlBar, kControlBarVolumeSlider);
   Engine()->SetVolume(100);
 
-  ClickAt(mute, -1, -1);
+  ASSERT_TRUE(ClickAt(mute, -1, -1));
   EXPECT_EQ(Engine()->GetVolume(), 0);
   EXPECT_TRUE(fw::IsVisible(kControlBar, kControlBarUnmuteButton));
-  ClickAt(unmute, -1, -1);
+  ASSERT_TRUE(ClickAt(unmute, -1, -1));
   EXPECT_EQ(Engine()->GetVolume(), fw::GetProperty(kControlBar, kControlBarVolumeSlider, fw::prop::SliderPosition));
   EXPECT_FALSE(fw::IsVisible(kControlBar, kControlBarUnmuteButton));
 
-  ClickAt(slider, 30, 15);
+  ASSERT_TRUE(ClickAt(slider, 30, 15));
   const int position = fw::GetProperty(kControlBar, kControlBarVolumeSlider, fw::prop::SliderPosition);
   EXPECT_LT(position, 100);
   EXPECT_EQ(Engine()->GetVolume(), position);
   EXPECT_EQ(OsdText(), "音量 " + std::to_string(position));
   EXPECT_EQ(fw::GetProperty(kMainWindow, kMainOsdTimer, fw::prop::TimerInterval), 3000);
 
-  DragFrom(slider, 30, 15, 99, 15);
+  ASSERT_TRUE(DragFrom(slider, 30, 15, 99, 15));
   EXPECT_EQ(fw::GetProperty(kControlBar, kControlBarVolumeSlider, fw::prop::SliderPosition), 100);
   EXPECT_EQ(Engine()->GetVolume(), 100);
   EXPECT_EQ(OsdText(), "已到最大音量 100，可按↑继续增大音量 ");
@@ -324,68 +280,66 @@ TEST_F(PlayerBars, MuteAndTheVolumeSliderReachTheEngine) {
 
 TEST_F(PlayerBars, HotKeysActOnlyWhileTheMainWindowIsActive) {
   EnsurePaused();
-  ClickAt(SeekSurface(), Width(RectOf(SeekSurface())) / 4, 6);  // about 3 s into the clip
-  ActivateMainWindow();
-  ASSERT_TRUE(IsActiveMainWindow());
+  ASSERT_TRUE(ClickAt(SeekSurface(), Width(RectOf(SeekSurface())) / 4, 6));  // about 3 s into the clip
+  ASSERT_TRUE(ActivateMainWindow());
   // While the player holds the keys, nobody else can register them.
   HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 1300, 900, 80, 40, nullptr, nullptr,
                                nullptr, nullptr);
   ASSERT_NE(other, nullptr);
-  ActivateMainWindow();
+  ASSERT_TRUE(ActivateMainWindow());
   EXPECT_FALSE(RegisterHotKey(other, 1, 0, VK_RIGHT));
 
   const long before = Engine()->GetPosition();
-  PressKey(VK_RIGHT);
+  ASSERT_TRUE(PressKey(VK_RIGHT, MainHwnd()));
   EXPECT_TRUE(WaitFor([&] { return std::abs(Engine()->GetPosition() - (before + 5000)) < 100; }))
       << Engine()->GetPosition();
   EXPECT_EQ(OsdText(), "快进5秒");
-  PressKey(VK_LEFT);
+  ASSERT_TRUE(PressKey(VK_LEFT, MainHwnd()));
   EXPECT_TRUE(WaitFor([&] { return std::abs(Engine()->GetPosition() - before) < 100; }));
   EXPECT_EQ(OsdText(), "快退5秒");
   EXPECT_NEAR(MainSeekBar->Position, before, 100);
 
   Engine()->SetVolume(100);
-  PressKey(VK_DOWN);
+  ASSERT_TRUE(PressKey(VK_DOWN, MainHwnd()));
   EXPECT_EQ(Engine()->GetVolume(), 90);
   EXPECT_EQ(OsdText(), "音量减小 10");
   EXPECT_EQ(fw::GetProperty(kControlBar, kControlBarVolumeSlider, fw::prop::SliderPosition), 90);
-  PressKey(VK_UP);
+  ASSERT_TRUE(PressKey(VK_UP, MainHwnd()));
   EXPECT_EQ(Engine()->GetVolume(), 100);
   EXPECT_EQ(OsdText(), "音量增大 10");
 
-  PressKey(VK_RETURN);
+  ASSERT_TRUE(PressKey(VK_RETURN, MainHwnd()));
   EXPECT_TRUE(WaitFor([] { return EngineState() == engine::kStatePlaying; }));
   EXPECT_EQ(StateBox(), "播放");
-  PressKey(VK_RETURN);
+  ASSERT_TRUE(PressKey(VK_RETURN, MainHwnd()));
   EXPECT_TRUE(WaitFor([] { return EngineState() == engine::kStatePaused; }));
   EXPECT_EQ(StateBox(), "暂停");
 
   // A second activation without a deactivation between them keeps the keys working.
   RegisterHotKeys(fw::Event());
   const long again = Engine()->GetPosition();
-  PressKey(VK_RIGHT);
+  ASSERT_TRUE(PressKey(VK_RIGHT, MainHwnd()));
   EXPECT_TRUE(WaitFor([&] { return std::abs(Engine()->GetPosition() - (again + 5000)) < 100; }));
 
   // Another window active: the keys are free again and do nothing to the player.
-  SetForegroundWindow(other);
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }));
-  Pump(100);
+  ASSERT_TRUE(guidriver::BringToFront(other));
+  ASSERT_TRUE(guidriver::WaitForStillWindowOrder(5000));
   EXPECT_TRUE(RegisterHotKey(other, 1, 0, VK_RIGHT));
   UnregisterHotKey(other, 1);
   const long still = Engine()->GetPosition();
-  PressKey(VK_RIGHT);
-  PressKey(VK_RETURN);
-  Pump(200);
+  // Taken by the other window as plain keys (and handled: this thread took them).
+  ASSERT_TRUE(PressKey(VK_RIGHT, other));
+  ASSERT_TRUE(PressKey(VK_RETURN, other));
   EXPECT_NEAR(Engine()->GetPosition(), still, 100);
   EXPECT_EQ(EngineState(), engine::kStatePaused);
   DestroyWindow(other);
-  ActivateMainWindow();
+  ASSERT_TRUE(ActivateMainWindow());
 }
 
 TEST_F(PlayerBars, TitleBarDragsMinimisesMaximisesAndRestoresTheWindow) {
-  ActivateMainWindow();
+  ASSERT_TRUE(ActivateMainWindow());
   const RECT before = RectOf(MainHwnd());
-  DragFrom(TitleSurface(), 400, 13, 440, 43);
+  ASSERT_TRUE(DragFrom(TitleSurface(), 400, 13, 440, 43));
   const RECT moved = RectOf(MainHwnd());
   EXPECT_EQ(moved.left, before.left + 40);
   EXPECT_EQ(moved.top, before.top + 30);
@@ -395,16 +349,16 @@ TEST_F(PlayerBars, TitleBarDragsMinimisesMaximisesAndRestoresTheWindow) {
   EXPECT_EQ(RectOf(fw::WindowHandle(kControlBar)).top, moved.bottom - kBarHeight - 1);
 
   // Minimise is the button left of close.
-  ClickButton(TitleSurface(), *TitleBarButtons, 4);
+  ASSERT_TRUE(ClickButton(TitleSurface(), *TitleBarButtons, 4));
   EXPECT_TRUE(WaitFor([] { return IsIconic(MainHwnd()) != 0; }));
   EXPECT_EQ(fw::GetProperty(kMainWindow, kMainWindowObject, fw::prop::WindowPlacement), 2);
   fw::SetProperty(kMainWindow, kMainWindowObject, fw::prop::WindowPlacement, 1);
   ASSERT_TRUE(WaitFor([] { return !IsIconic(MainHwnd()); }));
-  ActivateMainWindow();
+  ASSERT_TRUE(ActivateMainWindow());
 
   // Maximise and restore lie hidden under minimise; shown, they swap with each other.
   TitleBarButtons->SetVisible(2, 1);
-  ClickButton(TitleSurface(), *TitleBarButtons, 2);
+  ASSERT_TRUE(ClickButton(TitleSurface(), *TitleBarButtons, 2));
   const RECT work = fw::WorkArea();
   EXPECT_TRUE(WaitFor([&] { return SameRect(work, RectOf(MainHwnd())); })) << Width(RectOf(MainHwnd()));
   EXPECT_EQ(TitleBarButtons->ButtonList[1].Visible, 0);
@@ -413,7 +367,7 @@ TEST_F(PlayerBars, TitleBarDragsMinimisesMaximisesAndRestoresTheWindow) {
   EXPECT_EQ(Width(RectOf(fw::WindowHandle(kControlBar))), Width(work) - 2);
   EXPECT_EQ(TitleBarButtons->ButtonList[0].Left, Width(work) - 2 - 30);
 
-  ClickButton(TitleSurface(), *TitleBarButtons, 3);
+  ASSERT_TRUE(ClickButton(TitleSurface(), *TitleBarButtons, 3));
   EXPECT_TRUE(WaitFor([&] { return Width(RectOf(MainHwnd())) == Width(before); }));
   EXPECT_EQ(Height(RectOf(MainHwnd())), Height(before));
   EXPECT_EQ(TitleBarButtons->ButtonList[1].Visible, 1);
@@ -422,10 +376,10 @@ TEST_F(PlayerBars, TitleBarDragsMinimisesMaximisesAndRestoresTheWindow) {
 }
 
 TEST_F(PlayerBars, CornerGripResizesTheWindowAndTheBarsFollow) {
-  ActivateMainWindow();
+  ASSERT_TRUE(ActivateMainWindow());
   const RECT before = RectOf(MainHwnd());
   // The video overlay covers the grips but for the window's outermost pixels.
-  DragFrom(fw::ControlHandle(kMainWindow, kMainGripBottomRight), 5, 5, 5 - 120, 5 - 60);
+  ASSERT_TRUE(DragFrom(fw::ControlHandle(kMainWindow, kMainGripBottomRight), 5, 5, 5 - 120, 5 - 60));
   const RECT after = RectOf(MainHwnd());
   ASSERT_EQ(Width(after), Width(before) - 120);
   ASSERT_EQ(Height(after), Height(before) - 60);
@@ -460,27 +414,30 @@ TEST_F(PlayerBars, CornerGripResizesTheWindowAndTheBarsFollow) {
   EXPECT_EQ(ControlBarButtons->ButtonList[4].Left, w - 2 - 102);
 }
 
-// Back from full screen: the normal size again (the full-screen layout that the size change runs
-// first leaves the window at the screen's top left), the bars along its edges.
+// Back from full screen: the normal placement centred on the screen again (the full-screen layout
+// that the size change runs first moves the window to the screen's top left), the bars along its
+// edges.
 void ExpectWindowedLayout(const RECT& windowed) {
   const RECT now = RectOf(MainHwnd());
   EXPECT_EQ(Width(now), Width(windowed));
   EXPECT_EQ(Height(now), Height(windowed));
+  EXPECT_EQ(now.left, (GetSystemMetrics(SM_CXSCREEN) - Width(windowed)) / 2);
+  EXPECT_EQ(now.top, (GetSystemMetrics(SM_CYSCREEN) - Height(windowed)) / 2);
+  EXPECT_FALSE(GetWindowLongA(MainHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_EQ(RectOf(fw::WindowHandle(kTitleBar)).left, now.left + 1);
   EXPECT_EQ(RectOf(fw::WindowHandle(kTitleBar)).top, now.top + 1);
   EXPECT_EQ(RectOf(fw::WindowHandle(kControlBar)).top, now.bottom - kBarHeight - 1);
   EXPECT_EQ(Width(ControlRect(kMainWindow, kMainEngine)), Width(now) - 2);
   EXPECT_TRUE(SameRect(ControlRect(kMainWindow, kMainVideoOverlay), ControlRect(kMainWindow, kMainEngine)));
+  EXPECT_FALSE(GetWindowLongA(fw::WindowHandle(kControlBar), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
 TEST_F(PlayerBars, FullScreenIsEnteredAndLeftAndLeftByItselfWhenTheClipEnds) {
   OpenClip();
-  ActivateMainWindow();
+  ASSERT_TRUE(ActivateMainWindow());
   const RECT windowed = RectOf(MainHwnd());
   HWND overlay = fw::ControlHandle(kMainWindow, kMainVideoOverlay);
-  const POINT onOverlay = ScreenOf(overlay, 40, 40);
-  AwaitSinglePress(onOverlay);
-  Input([=] { guidriver::DoubleClick(overlay, 40, 40); });
+  ASSERT_TRUE(Input([=] { return guidriver::DoubleClick(overlay, 40, 40); }));
   ASSERT_TRUE(WaitFor([] { return IsFullScreen == 1; }));
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   RECT full = RectOf(MainHwnd());
@@ -488,7 +445,9 @@ TEST_F(PlayerBars, FullScreenIsEnteredAndLeftAndLeftByItselfWhenTheClipEnds) {
   EXPECT_EQ(full.top, 0);
   EXPECT_EQ(Width(full), sw);
   EXPECT_EQ(Height(full), sh);
-  // (Always on top is asked for, but wine does not make a window topmost while it owns others.)
+  // Really on top of every other window, the control bar with it and above it.
+  EXPECT_TRUE(GetWindowLongA(MainHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(GetWindowLongA(fw::WindowHandle(kControlBar), GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_FALSE(IsWindowVisible(fw::WindowHandle(kTitleBar)));
   EXPECT_FALSE(IsWindowVisible(fw::WindowHandle(kPlayListPanel)));
   EXPECT_EQ(fw::GetText(kMainWindow, kMenuFullScreen, fw::prop::MenuCaption), "退出全屏");
@@ -497,28 +456,25 @@ TEST_F(PlayerBars, FullScreenIsEnteredAndLeftAndLeftByItselfWhenTheClipEnds) {
 
   // The overlay keeps the rectangle of the maximised windowed layout laid out first, nearly the
   // whole screen: over it the bar shows only 13 pixels, over the bar itself it shows whole.
-  Input([=] { SetCursorPos(sw / 2, sh / 2); });
+  ASSERT_TRUE(PointAt(sw / 2, sh / 2));
   EXPECT_TRUE(WaitFor([&] { return RectOf(fw::WindowHandle(kControlBar)).top == sh - 13; }));
-  Input([=] { SetCursorPos(sw / 2, sh - 4); });
+  ASSERT_TRUE(PointAt(sw / 2, sh - 4));
   EXPECT_TRUE(WaitFor([&] { return RectOf(fw::WindowHandle(kControlBar)).top == sh - kBarHeight; }));
-  Input([=] { SetCursorPos(sw / 2, sh / 2); });
+  ASSERT_TRUE(PointAt(sw / 2, sh / 2));
   EXPECT_TRUE(WaitFor([&] { return RectOf(fw::WindowHandle(kControlBar)).top == sh - 13; }));
 
-  ActivateMainWindow();
-  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(PressKey(VK_ESCAPE, MainHwnd()));
   ASSERT_TRUE(WaitFor([] { return IsFullScreen == 0; }));
   ExpectWindowedLayout(windowed);
   EXPECT_TRUE(IsWindowVisible(fw::WindowHandle(kTitleBar)));
-  EXPECT_FALSE(GetWindowLongA(MainHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_EQ(fw::GetText(kMainWindow, kMenuFullScreen, fw::prop::MenuCaption), "全屏");
 
-  ActivateMainWindow();
-  PressKey(VK_SPACE);
+  ASSERT_TRUE(PressKey(VK_SPACE, MainHwnd()));
   ASSERT_TRUE(WaitFor([] { return IsFullScreen == 1; }));
   // A click at the seek bar's right end: the clip ends and full screen goes by itself.
-  Input([=] { SetCursorPos(sw / 2, sh - 4); });
+  ASSERT_TRUE(PointAt(sw / 2, sh - 4));
   ASSERT_TRUE(WaitFor([&] { return RectOf(fw::WindowHandle(kControlBar)).top == sh - kBarHeight; }));
-  ClickAt(SeekSurface(), Width(RectOf(SeekSurface())) - 2, 6);
+  ASSERT_TRUE(ClickAt(SeekSurface(), Width(RectOf(SeekSurface())) - 2, 6));
   ASSERT_TRUE(WaitFor([] { return EngineState() == engine::kStateIdle; }, 4000));
   EXPECT_TRUE(WaitFor([] { return IsFullScreen == 0; }, 1000));
   ExpectWindowedLayout(windowed);

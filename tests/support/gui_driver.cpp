@@ -69,33 +69,6 @@ BOOL CALLBACK FindKidProc(HWND hwnd, LPARAM param) {
   return FALSE;
 }
 
-void SendMouse(DWORD flags) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = flags;
-  SendInput(1, &in, sizeof in);
-}
-
-void SendKey(WORD vk, bool up) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.wScan = (WORD)MapVirtualKeyA(vk, 0);
-  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN || vk == VK_DELETE || vk == VK_HOME ||
-      vk == VK_END || vk == VK_PRIOR || vk == VK_NEXT || vk == VK_INSERT)
-    in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-  SendInput(1, &in, sizeof in);
-}
-
-POINT ScreenPoint(HWND hwnd, int x, int y) {
-  RECT client;
-  GetClientRect(hwnd, &client);
-  POINT p = {x < 0 ? client.right / 2 : x, y < 0 ? client.bottom / 2 : y};
-  ClientToScreen(hwnd, &p);
-  return p;
-}
-
 // Memory for a message's buffer in the process that owns hwnd (or in this one).
 class RemoteBuffer {
  public:
@@ -289,84 +262,6 @@ std::string ComboText(HWND combo, int index) {
   return Narrow(text.c_str(), n);
 }
 
-// ---- input ----
-
-bool BringToFront(HWND hwnd) {
-  HWND top = GetAncestor(hwnd, GA_ROOT);
-  SetForegroundWindow(top);
-  return WaitFor([&] { return GetForegroundWindow() == top; }, 2000);
-}
-
-void MoveMouse(HWND hwnd, int x, int y) {
-  POINT p = ScreenPoint(hwnd, x, y);
-  SetCursorPos(p.x, p.y);
-  Settle(20);
-}
-
-void MouseButton(bool down, bool right) {
-  SendMouse(right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
-                  : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
-}
-
-void Click(HWND hwnd, int x, int y, bool right) {
-  MoveMouse(hwnd, x, y);
-  MouseButton(true, right);
-  MouseButton(false, right);
-  Settle(30);
-}
-
-void DoubleClick(HWND hwnd, int x, int y) {
-  MoveMouse(hwnd, x, y);
-  for (int i = 0; i < 2; ++i) {
-    MouseButton(true);
-    MouseButton(false);
-  }
-  Settle(30);
-}
-
-void Drag(HWND hwnd, int fromX, int fromY, int toX, int toY) {
-  MoveMouse(hwnd, fromX, fromY);
-  MouseButton(true);
-  Settle(20);
-  const int steps = 5;
-  for (int i = 1; i <= steps; ++i) MoveMouse(hwnd, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
-  MouseButton(false);
-  Settle(30);
-}
-
-void KeyDown(WORD vk) { SendKey(vk, false); }
-void KeyUp(WORD vk) { SendKey(vk, true); }
-
-void PressKey(WORD vk) {
-  SendKey(vk, false);
-  SendKey(vk, true);
-  Settle(20);
-}
-
-void PressKeys(const std::vector<WORD>& keys) {
-  for (WORD vk : keys) SendKey(vk, false);
-  for (auto it = keys.rbegin(); it != keys.rend(); ++it) SendKey(*it, true);
-  Settle(20);
-}
-
-void PasteText(const std::string& text) {
-  if (OpenClipboard(nullptr)) {
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (memory) {
-      memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-      GlobalUnlock(memory);
-      if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
-    }
-    CloseClipboard();
-  }
-  PressKeys({VK_CONTROL, 'V'});
-}
-
-void Settle(DWORD milliseconds) {
-  WaitFor([] { return false; }, milliseconds);
-}
-
 // ---- message boxes ----
 
 HWND WaitForMessageBox(DWORD pid, DWORD milliseconds) {
@@ -394,7 +289,8 @@ std::string MessageBoxText(HWND box) {
 bool AnswerMessageBox(HWND box, int buttonId) {
   HWND button = FindChildById(box, (DWORD)buttonId);
   if (!button) return false;
-  return PostMessageA(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button)) != 0;
+  if (!PostMessageA(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button))) return false;
+  return WaitFor([box] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000);
 }
 
 // ---- screenshots ----

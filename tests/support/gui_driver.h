@@ -62,22 +62,67 @@ std::string ListBoxText(HWND list, int index);
 int ComboCount(HWND combo);
 std::string ComboText(HWND combo, int index);
 
-// Real input. Points are client coordinates of hwnd (x or y -1 = the middle).
+// ---- real input ----
+//
+// Points are client coordinates of hwnd (x or y -1 = the middle). Every mouse input carries its
+// position: each goes as an absolute move, and a press goes in one SendInput array with its
+// release, as a touch-pad tap or a remote-desktop client sends them. Before a press the driver
+// moves the pointer there and waits until
+//   - the point shows hwnd or one of its children (WindowFromPoint),
+//   - hwnd's top window is the foreground window (it brings it there; for a popup menu, the
+//     menu's thread is in menu mode instead), and
+//   - the order of the top-level windows has been still for longer than the framework's
+//     re-placing of owned windows after an activation (kStillOrderMs).
+// Then it waits until the thread of hwnd has taken the press and the release from its queue, as
+// the input probe (input_probe.h) sees them, and returns whether the press went to hwnd (or a
+// child) and the release stayed within hwnd's top window (a menu: within its thread). On a failure
+// it writes to stderr the cursor, what lies under the point, the window order, the inputs the
+// probe saw and the path of a screenshot.
+
+// Longer than the framework's re-placing of owned windows after an activation.
+extern const DWORD kStillOrderMs;
+
+// Waits until the order and places of the visible top-level windows have kept still for
+// kStillOrderMs; false when they do not within the time.
+bool WaitForStillWindowOrder(DWORD milliseconds);
+// Makes hwnd's top window the foreground window; true once it is.
 bool BringToFront(HWND hwnd);
-void MoveMouse(HWND hwnd, int x, int y);
-void Click(HWND hwnd, int x = -1, int y = -1, bool right = false);
-void DoubleClick(HWND hwnd, int x = -1, int y = -1);
-void Drag(HWND hwnd, int fromX, int fromY, int toX, int toY);
-void MouseButton(bool down, bool right = false);
-void KeyDown(WORD vk);
-void KeyUp(WORD vk);
-void PressKey(WORD vk);
-void PressKeys(const std::vector<WORD>& keys);  // a chord: all down in order, then up in reverse
+// Moves the pointer there (an absolute move); true once the cursor is at the point.
+bool MoveMouse(HWND hwnd, int x, int y);
+bool Click(HWND hwnd, int x = -1, int y = -1, bool right = false);
+// Two presses, the second taken as a double click.
+bool DoubleClick(HWND hwnd, int x = -1, int y = -1);
+// Press at (fromX, fromY) of hwnd, moves in steps and the release at (toX, toY), both points
+// fixed before the press (the window may move under the pointer). True when hwnd took the press
+// and its thread the release (a press that starts the system's move or size loop hands the
+// release to the window that loop moves).
+bool Drag(HWND hwnd, int fromX, int fromY, int toX, int toY);
+// Keys go to the foreground window's thread. With a target, its top window is brought to the
+// foreground first and the key must reach the target's thread. True when that thread took the
+// key (as a key message or as the hot key it is registered for).
+bool PressKey(WORD vk, HWND target = nullptr);
+// A chord: all down in order, then up in reverse, in one SendInput array; checked as PressKey
+// checks its last key.
+bool PressKeys(const std::vector<WORD>& keys, HWND target = nullptr);
 // Puts text on the clipboard and pastes it into the focused control (Ctrl+V).
-void PasteText(const std::string& text);
+bool PasteText(const std::string& text, HWND target = nullptr);
+
+// The shown popup menu window of a process (pid 0 = any) once its thread is in menu mode, so
+// that it takes the keys and presses meant for the menu; nullptr after the time-out.
+HWND WaitForMenu(DWORD pid, DWORD milliseconds);
+
+// How long an input waits for its target to be ready (10 s unless set); returns the old value.
+// A test of the driver's failure reports sets a short one.
+DWORD SetReadyTimeout(DWORD milliseconds);
+
+// Writes to stderr what the input failure report shows (cursor, the window under the point,
+// the window order, the probe's notes, a screenshot), for a test that finds an input without
+// effect.
+void ReportInput(const std::string& what, HWND target, POINT screenPoint);
 
 // Message boxes: the "#32770" window of a process (pid 0 = any), its text, and an answer by
-// button identifier (IDOK, IDYES...), pressed through the button itself.
+// button identifier (IDOK, IDYES...), sent to the box as the button's command; true once the
+// box is gone.
 HWND WaitForMessageBox(DWORD pid, DWORD milliseconds);
 std::string MessageBoxText(HWND box);
 bool AnswerMessageBox(HWND box, int buttonId);
@@ -97,8 +142,6 @@ bool WaitFor(Pred pred, DWORD milliseconds) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
   }
 }
-// Lets queued input and paint messages of other threads and processes be handled.
-void Settle(DWORD milliseconds = 50);
 
 // Screenshots (GetDC(NULL) and BitBlt) into a 24-bit BMP file; hwnd = nullptr takes the screen.
 bool Screenshot(const std::string& path, HWND hwnd = nullptr);

@@ -64,6 +64,12 @@ inline void SetVisible(WindowId w, uint32_t c, bool shown) { SetProperty(w, c, p
 // Gives the keyboard focus to the window (control = its ObjectId or 0) or a control.
 void Focus(WindowId window, uint32_t control = 0);
 
+// Under wine without a window manager a window that takes the focus comes to lie over the windows
+// it owns; the framework puts them back at once and looks again for this long afterwards (see
+// README, "Under wine"). Input meant for an owned window is safe once the window order has kept
+// still for longer.
+constexpr unsigned kOwnedWindowsRecheckMs = 500;
+
 // Event bindings can be changed at run time; a null handler removes the binding.
 void SetHandler(WindowId window, uint32_t control, int event, Handler handler);
 Handler GetHandler(WindowId window, uint32_t control, int event);

@@ -189,6 +189,30 @@ LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
+bool Control::HoldMouse(UINT message, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      // Before the press's handler runs: it may move the focus to another window.
+      SetCapture(hwnd_);
+      holding_ = GetCapture() == hwnd_;
+      return true;
+    case WM_LBUTTONUP:
+      // Let go before the handler: it may open a modal window that needs the mouse.
+      if (holding_ && GetCapture() == hwnd_) ReleaseCapture();
+      holding_ = false;
+      return true;
+    case WM_MOUSEMOVE: {
+      if (!holding_) return true;
+      RECT client;
+      GetClientRect(hwnd_, &client);
+      POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      return PtInRect(&client, at) != 0;
+    }
+  }
+  return true;
+}
+
 LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND hwnd = hwnd_;
   LRESULT result = 0;
@@ -200,12 +224,16 @@ LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       break;
+    case WM_CAPTURECHANGED:
+      holding_ = false;
+      break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_MOUSEMOVE: {
+      if (holdsOnPress_ && !HoldMouse(message, lParam)) return 0;
       int event = message == WM_LBUTTONDOWN   ? ev::LeftDown
                   : message == WM_LBUTTONUP   ? ev::LeftUp
                   : message == WM_LBUTTONDBLCLK ? ev::DoubleClick
@@ -218,6 +246,8 @@ LRESULT Control::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       e.keys = (int)wParam;
       Raise(event, e);
       if (!IsWindow(hwnd)) return 0;
+      // A handler that ran a loop of its own until the release (a move loop) has had it.
+      if (holding_ && GetCapture() == hwnd && GetKeyState(VK_LBUTTON) >= 0) ReleaseCapture();
       break;
     }
     case WM_KEYDOWN:

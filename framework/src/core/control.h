@@ -79,6 +79,11 @@ class Control {
     return false;
   }
   virtual void OnResized() {}
+  // Kinds that act on a press and its release (picture buttons drawn on a surface) hold the mouse
+  // from the press until the release, so that the release reaches them even when the press's
+  // handler changes what lies under the pointer; while held, moves outside the control are not
+  // passed on (as without the hold).
+  void HoldMouseOnPress() { holdsOnPress_ = true; }
   // A font made from the definition (shared by the kind's drawing), created on first use.
   HFONT font();
   void Invalidate(bool erase = true);
@@ -92,6 +97,8 @@ class Control {
                                        DWORD_PTR refData);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  // The hold of HoldMouseOnPress for a mouse message; false: the message is not passed on.
+  bool HoldMouse(UINT message, LPARAM lParam);
   void ApplyVisibility();
   RECT PlaceInParent() const;
 
@@ -102,6 +109,8 @@ class Control {
   RECT rect_ = {};          // place of a control without a window
   HFONT font_ = nullptr;    // the shared font of the definition (not owned)
   bool mouseTracked_ = false;
+  bool holdsOnPress_ = false;  // HoldMouseOnPress was asked for
+  bool holding_ = false;       // the mouse is held since a press
 };
 
 // Makes the control object of a definition's kind.

@@ -32,5 +32,9 @@ Window* WindowFromHandle(HWND hwnd);
 // sent message (returns when done).
 void RunOnThreadOf(HWND hwnd, const std::function<void()>& f);
 
+// Watches the focus changes of the calling thread, for the windows that own others
+// (owned_windows.cpp). Called for each thread that makes a window.
+void WatchFocusChanges();
+
 }  // namespace detail
 }  // namespace fw

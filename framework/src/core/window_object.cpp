@@ -21,10 +21,6 @@ namespace detail {
 namespace {
 
 constexpr UINT kFrameworkQuery = 0x8002;  // asks a notifying child for its framework object
-// After an activation the owned windows are checked again this often, this many times.
-constexpr UINT_PTR kOwnedCheckTimer = 0xF0F1;  // timer controls count up from 100
-constexpr UINT kOwnedCheckMs = 25;
-constexpr int kOwnedChecks = 20;
 
 bool RegisterWindowClass() {
   static bool done = false;
@@ -124,6 +120,7 @@ bool Window::Load(HWND owner) {
   creating_ = false;
   if (!hwnd) return false;
   AddWindow(this);
+  WatchFocusChanges();
   if (def_.alpha < 255) SetWindowAlpha(hwnd_, def_.alpha);
   SetIcon(def_.icon);
   RefreshMenuBar();
@@ -409,9 +406,7 @@ void Window::SetInt(int property, int value) {
     }
     case prop::WindowPlacement: ApplyPlacement(value); return;
     case prop::WindowDragAnywhere: dragAnywhere_ = value != 0; return;
-    case prop::WindowTopMost:
-      SetWindowPos(hwnd_, value ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      return;
+    case prop::WindowTopMost: SetTopMost(value != 0); return;
     case prop::WindowCaption: SetString(property, std::to_string(value)); return;
   }
 }
@@ -604,16 +599,19 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGING:
       if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) GiveIcons();
       break;
-    case WM_WINDOWPOSCHANGED:
-      if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER)) KeepOwnedAbove();
+    case WM_WINDOWPOSCHANGED: {
+      const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+      // Shown, the window's X window is mapped on top of everything.
+      if (flags & SWP_SHOWWINDOW)
+        RaiseOwnedWindows();
+      else if (!(flags & SWP_NOZORDER))
+        KeepOwnedAbove();
       break;
+    }
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) {
         KeepOwnedAbove();
-        // Under wine the owner's X window is raised after its activation, and the server's order
-        // follows what X exposes without a message: look again for a short while.
-        ownedChecksLeft_ = kOwnedChecks;
-        SetTimer(hwnd, kOwnedCheckTimer, kOwnedCheckMs, nullptr);
+        CheckOwnedForAWhile();
       }
       if (!loading_) {
         Event e;
@@ -638,8 +636,7 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_TIMER: {
       if (wParam == kOwnedCheckTimer) {
-        KeepOwnedAbove();
-        if (--ownedChecksLeft_ <= 0) KillTimer(hwnd, kOwnedCheckTimer);
+        OwnedCheckTick();
         return 0;
       }
       auto it = timers_.find(wParam);
@@ -696,33 +693,6 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
   }
   return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-void Window::KeepOwnedAbove() {
-  // The system keeps owned windows above their owner; raised or activated without a window
-  // manager under wine, the owner can come to lie over them. The visible owned windows found below
-  // it go back above it, in their own order and without being activated.
-  if (placingOwned_ || !hwnd_) return;
-  std::vector<HWND> below;  // top-most first
-  for (HWND w = GetWindow(hwnd_, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
-    if (GetWindow(w, GW_OWNER) == hwnd_ && IsWindowVisible(w)) below.push_back(w);
-  if (below.empty()) return;
-  bool ownerOnTop = true;
-  for (HWND w = GetWindow(hwnd_, GW_HWNDPREV); w && ownerOnTop; w = GetWindow(w, GW_HWNDPREV))
-    ownerOnTop = !IsWindowVisible(w);
-  placingOwned_ = true;
-  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-  if (ownerOnTop) {
-    // Each to the very top, the bottom-most first: wine restacks the X windows only for a window
-    // that becomes the top-most one, and the screen shows the X order.
-    for (auto it = below.rbegin(); it != below.rend(); ++it) SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
-  } else {
-    for (HWND w : below) {
-      HWND above = GetWindow(hwnd_, GW_HWNDPREV);
-      SetWindowPos(w, above ? above : HWND_TOP, 0, 0, 0, 0, flags);
-    }
-  }
-  placingOwned_ = false;
 }
 
 void Window::Cleanup() {

@@ -80,6 +80,22 @@ class Window {
 
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+  // Owned windows (owned_windows.cpp). The visible windows (with hiddenToo all) this one owns,
+  // directly or through windows it owns, top-most first.
+  std::vector<HWND> OwnedWindows(bool hiddenToo = false) const;
+  // All of them to the top of the window order, in their own order (topmost with a topmost owner).
+  void RaiseOwnedWindows();
+  // Those found below this window go back above it.
+  void KeepOwnedAbove();
+  // The focus moved into this window: what it owns goes back on top, and is checked for a while.
+  void TookFocus();
+  // Always on top (property 29), the windows it owns with it, above it.
+  void SetTopMost(bool topMost);
+
+  // The owned windows' check timer (timer controls count up from 100).
+  static constexpr UINT_PTR kOwnedCheckTimer = 0xF0F1;
+  static constexpr UINT kOwnedCheckMs = 25;
+
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   bool RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -89,7 +105,8 @@ class Window {
   void RaiseKey(int event, WPARAM wParam);
   void SetIcon(const Bytes& icon);
   void GiveIcons();  // hands the icons to the window when they are pending
-  void KeepOwnedAbove();
+  void CheckOwnedForAWhile();
+  void OwnedCheckTick();
   void Cleanup();
 
   WindowDef def_;
@@ -109,8 +126,8 @@ class Window {
   bool loading_ = true;
   bool creating_ = false;        // inside CreateWindowExA: a failed creation is freed by Load's caller
   bool firstActivated_ = false;
-  bool placingOwned_ = false;    // KeepOwnedAbove is at work
-  int ownedChecksLeft_ = 0;      // checks of the owned windows' order still due after an activation
+  bool placingOwned_ = false;    // the owned windows are being placed
+  int ownedChecksLeft_ = 0;      // checks of the owned windows' order still due after a focus change
   std::map<UINT_PTR, Control*> timers_;
   UINT_PTR nextTimerId_ = 100;
   struct HotKey {

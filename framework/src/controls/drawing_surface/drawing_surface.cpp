@@ -22,6 +22,8 @@ class DrawingSurface : public DrawnControl {
     background_.Load(def.picture.data, def.picture.size);
     lineColor_ = OrDefault(def.textColor, RGB(0, 0, 0));
     fillColor_ = RGB(255, 255, 255);
+    // Surfaces carry picture buttons that act on the release of a press made over them.
+    HoldMouseOnPress();
   }
   ~DrawingSurface() override { FreeLayer(); }
 

@@ -1,0 +1,165 @@
+// Owned windows stay above their owner, as the system keeps them on Windows.
+//
+// Under wine without a window manager a window's X window goes to the top of the X stacking
+// whenever the focus moves into the window (its activation, or a focus change between its
+// controls). X then exposes the parts of it that its owned windows covered, and when the owner's
+// thread next handles X events wine puts the owner above the windows lying over those parts,
+// without any message: the owned windows vanish behind it, and a press or release meant for them
+// goes to the owner. So, right after each focus change the framework raises the windows a window
+// owns (directly or through windows it owns, a hidden one too) back to the top in their own order,
+// which X follows, and for kOwnedWindowsRecheckMs afterwards it checks again that none has come to
+// lie below the owner; a change of the owner's own place in the window order is checked too.
+#include <algorithm>
+#include <map>
+
+#include "core/registry.h"
+#include "core/window_object.h"
+#include "fw/window.h"
+
+namespace fw {
+namespace detail {
+
+namespace {
+
+constexpr int kMaxOwnerDepth = 16;
+
+bool OwnedBy(HWND window, HWND owner) {
+  int depth = 0;
+  for (HWND o = GetWindow(window, GW_OWNER); o && depth < kMaxOwnerDepth; o = GetWindow(o, GW_OWNER), ++depth)
+    if (o == owner) return true;
+  return false;
+}
+
+// The focus went into a window of this thread: its top window raises what it owns.
+LRESULT CALLBACK AfterSentMessage(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION) {
+    const CWPRETSTRUCT* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (sent->message == WM_SETFOCUS && sent->hwnd && IsWindow(sent->hwnd)) {
+      if (Window* top = WindowFromHandle(GetAncestor(sent->hwnd, GA_ROOT))) top->TookFocus();
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// The flags that place an owned window in the order and nothing else. A window of another thread
+// (a message box shown from a worker) is placed by its own thread, without waiting for it.
+UINT PlacingFlags(HWND window) {
+  UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+  if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) flags |= SWP_ASYNCWINDOWPOS;
+  return flags;
+}
+
+}  // namespace
+
+void WatchFocusChanges() {
+  // One hook per thread that has windows; it goes with the thread.
+  static thread_local HHOOK hook = nullptr;
+  if (!hook) hook = SetWindowsHookExA(WH_CALLWNDPROCRET, AfterSentMessage, nullptr, GetCurrentThreadId());
+}
+
+std::vector<HWND> Window::OwnedWindows(bool hiddenToo) const {
+  std::vector<HWND> owned;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (w != hwnd_ && (hiddenToo || IsWindowVisible(w)) && OwnedBy(w, hwnd_)) owned.push_back(w);
+  return owned;
+}
+
+void Window::RaiseOwnedWindows() {
+  if (placingOwned_ || !hwnd_) return;
+  const std::vector<HWND> owned = OwnedWindows();
+  if (owned.empty()) return;
+  const bool topMost = IsTopMost(hwnd_);
+  placingOwned_ = true;
+  // Each to the very top, the bottom-most first: wine restacks an X window only when it becomes
+  // the top-most one, and the screen shows the X order.
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+    SetWindowPos(*it, topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, PlacingFlags(*it));
+  }
+  placingOwned_ = false;
+}
+
+void Window::KeepOwnedAbove() {
+  if (placingOwned_ || !hwnd_) return;
+  const std::vector<HWND> owned = OwnedWindows();
+  if (owned.empty()) return;
+  // Places in the window order, 0 at the top.
+  std::map<HWND, int> place;
+  int n = 0;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) place[w] = n++;
+  const int ownerPlace = place[hwnd_];
+  std::vector<HWND> below;  // top-most first
+  for (HWND w : owned)
+    if (place[w] > ownerPlace) below.push_back(w);
+  if (below.empty()) return;
+  // Only the windows it owns may lie above an owner on top.
+  bool ownerOnTop = true;
+  for (HWND w = GetWindow(hwnd_, GW_HWNDPREV); w && ownerOnTop; w = GetWindow(w, GW_HWNDPREV))
+    ownerOnTop = !IsWindowVisible(w) || std::find(owned.begin(), owned.end(), w) != owned.end();
+  if (ownerOnTop) {
+    RaiseOwnedWindows();
+    return;
+  }
+  placingOwned_ = true;
+  for (HWND w : below) {
+    HWND above = GetWindow(hwnd_, GW_HWNDPREV);
+    SetWindowPos(w, above ? above : HWND_TOP, 0, 0, 0, 0, PlacingFlags(w));
+  }
+  placingOwned_ = false;
+}
+
+void Window::SetTopMost(bool topMost) {
+  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  if (topMost) {
+    SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, flags);
+    if (!IsTopMost(hwnd_)) {
+      // Wine makes the windows it owns topmost instead of the owner itself: the owner is made
+      // topmost while it owns none, and takes them back.
+      std::vector<HWND> owned;
+      for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindow(w, GW_OWNER) == hwnd_) owned.push_back(w);
+      for (HWND w : owned) SetWindowLongPtrA(w, GWLP_HWNDPARENT, 0);
+      SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, flags);
+      for (HWND w : owned) SetWindowLongPtrA(w, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd_));
+    }
+    RaiseOwnedWindows();
+    return;
+  }
+  SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+  // The owned windows leave the topmost band with it (the hidden ones too: wine may have put them
+  // there), the bottom-most first so that they keep their order above it.
+  const std::vector<HWND> owned = OwnedWindows(true);
+  placingOwned_ = true;
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+    if (!IsTopMost(*it)) continue;
+    SetWindowPos(*it, HWND_NOTOPMOST, 0, 0, 0, 0, PlacingFlags(*it));
+    if (IsTopMost(*it)) {
+      // Wine keeps an owned window topmost: it leaves the band while it has no owner.
+      HWND owner = GetWindow(*it, GW_OWNER);
+      SetWindowLongPtrA(*it, GWLP_HWNDPARENT, 0);
+      SetWindowPos(*it, HWND_NOTOPMOST, 0, 0, 0, 0, PlacingFlags(*it));
+      SetWindowLongPtrA(*it, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    }
+  }
+  placingOwned_ = false;
+  RaiseOwnedWindows();
+}
+
+void Window::TookFocus() {
+  RaiseOwnedWindows();
+  CheckOwnedForAWhile();
+}
+
+void Window::CheckOwnedForAWhile() {
+  ownedChecksLeft_ = (int)(kOwnedWindowsRecheckMs / kOwnedCheckMs);
+  SetTimer(hwnd_, kOwnedCheckTimer, kOwnedCheckMs, nullptr);
+}
+
+void Window::OwnedCheckTick() {
+  KeepOwnedAbove();
+  if (--ownedChecksLeft_ <= 0) KillTimer(hwnd_, kOwnedCheckTimer);
+}
+
+}  // namespace detail
+}  // namespace fw
