@@ -54,8 +54,7 @@ class SearchAndTorrentTest : public ::testing::Test {
     fw::SetText(kSearchWindow, kSearchKeywordBox, keyword);
     fw::SetText(kSearchWindow, kSearchPageCountBox, pages);
     HWND button = fw::ControlHandle(kSearchWindow, kSearchStartButton);
-    guidriver::BringToFront(fw::WindowHandle(kSearchWindow));
-    guidriver::Click(button);
+    EXPECT_TRUE(guidriver::Click(button));
   }
   std::vector<std::string> Targets(const std::string& server) {
     std::vector<std::string> targets;
@@ -140,9 +139,9 @@ TEST_F(SearchAndTorrentTest, ThreePagesOfTenRowsAreListedAndSummed) {
 }
 
 TEST_F(SearchAndTorrentTest, PlaceholderAndEmptyKeywordsMakeNoRequest) {
+  // The placeholder is cleared by the click's handler itself, which starts nothing else.
   Search("Vantiro云点播--By:Kessamir");
-  guidriver::Settle(500);
-  EXPECT_EQ("", fw::GetText(kSearchWindow, kSearchKeywordBox));
+  EXPECT_TRUE(guidriver::WaitFor([] { return fw::GetText(kSearchWindow, kSearchKeywordBox).empty(); }, 5000));
   EXPECT_FALSE(ListEnabled());
   EXPECT_TRUE(answerer.Boxes().empty());
 
@@ -151,7 +150,7 @@ TEST_F(SearchAndTorrentTest, PlaceholderAndEmptyKeywordsMakeNoRequest) {
   EXPECT_EQ("尊敬的用户：", answerer.Boxes()[0].caption);
   EXPECT_EQ("请输入关键词后再试！", answerer.Boxes()[0].text);
   EXPECT_FALSE(ListEnabled());
-  guidriver::Settle(300);
+  // The box came from the click's handler, with no search behind it.
   EXPECT_TRUE(Targets("search").empty());
 }
 
@@ -162,7 +161,7 @@ TEST_F(SearchAndTorrentTest, NoResultReplyShowsItsMessageAndFetchesNoPage) {
   ASSERT_TRUE(answerer.WaitForBoxes(1, 10000));
   EXPECT_EQ("尊敬的用户：", answerer.Boxes()[0].caption);
   EXPECT_EQ("很抱歉, 没有找到有关  无此资源  的结果。\r\n              BY:Orvelle", answerer.Boxes()[0].text);
-  guidriver::Settle(300);
+  // The box ends the search: its first page was the only request.
   EXPECT_EQ(std::vector<std::string>{"GET /list/%E6%97%A0%E6%AD%A4%E8%B5%84%E6%BA%90"}, Targets("search"));
   // The list keeps its earlier rows, disabled.
   EXPECT_EQ(1, fw::RowCount(kSearchWindow, kSearchResultList));

@@ -49,17 +49,17 @@ TEST(TitleBarClose, EndsThisPlayerAndNotAnotherOne) {
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(updateserver::AnswerPushMessage(second.pid()), "");
 
-  // (Under wine without a window manager the main window can end up above its own bars.)
-  SetWindowPos(bar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  guidriver::Settle(200);
   RECT r;
   GetClientRect(bar, &r);
-  guidriver::Click(bar, r.right - 15, kTitleBarHeight / 2);  // the close button at the right end
+  ASSERT_TRUE(guidriver::Click(bar, r.right - 15, kTitleBarHeight / 2));  // the close button at the right end
 
   DWORD code = 1;
   EXPECT_TRUE(second.WaitForExit(5000, &code));
   EXPECT_EQ(code, 0u);
-  guidriver::Settle(500);
+  // The first player still takes input: a press on its own title bar reaches it.
+  HWND firstBar = TitleBarOf(first);
+  ASSERT_NE(firstBar, nullptr);
+  EXPECT_TRUE(guidriver::Click(firstBar, 400, kTitleBarHeight / 2));
   EXPECT_TRUE(first.Running());
   first.Terminate();
   first.WaitForExit(5000);

@@ -13,11 +13,6 @@
 
 namespace {
 
-HWND ShownMenu(DWORD pid) {
-  HWND menu = guidriver::FindTopWindow(pid, nullptr, "#32768");
-  return menu && IsWindowVisible(menu) ? menu : nullptr;
-}
-
 TEST(ExitItem, EndsThePlayerWithExitCodeZero) {
   const std::string folder = testsupport::MakeTempFolder("exit_item");
   const std::string exe = folder + "\\Vantiro.exe";
@@ -30,16 +25,15 @@ TEST(ExitItem, EndsThePlayerWithExitCodeZero) {
   ASSERT_NE(updateserver::AnswerPushMessage(program.pid()), "");
   HWND overlay = guidriver::FindChildById(main, player::kMainVideoOverlay);
   ASSERT_NE(overlay, nullptr);
-  guidriver::BringToFront(main);
 
   // A point of the overlay clear of the idle screen's open button.
-  guidriver::Click(overlay, 250, 150, true);
-  HWND menu = nullptr;
-  ASSERT_TRUE(guidriver::WaitFor([&] { return (menu = ShownMenu(program.pid())) != nullptr; }, 5000));
+  ASSERT_TRUE(guidriver::Click(overlay, 250, 150, true));
+  HWND menu = guidriver::WaitForMenu(program.pid(), 5000);
+  ASSERT_NE(menu, nullptr);
   // The menu of another process cannot be read: 退出 is its last item, at the bottom.
   RECT m{};
   GetWindowRect(menu, &m);
-  guidriver::Click(menu, (m.right - m.left) / 2, m.bottom - m.top - 10);
+  ASSERT_TRUE(guidriver::Click(menu, (m.right - m.left) / 2, m.bottom - m.top - 10));
 
   DWORD code = 1234;
   EXPECT_TRUE(program.WaitForExit(10000, &code));

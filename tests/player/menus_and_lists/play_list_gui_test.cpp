@@ -67,12 +67,9 @@ class PlayListsAndOpenMenu : public ::testing::Test {
   static void ClickControl(fw::WindowId window, uint32_t control) {
     HWND target = Handle(window, control);
     ASSERT_NE(target, nullptr);
-    // The window in front first: under wine the main window, once activated, lies above the
-    // floating windows it owns (Windows keeps owned windows above their owner).
-    EXPECT_TRUE(WhileDriving([&] {
-      guidriver::BringToFront(target);
-      guidriver::Click(target);
-    }));
+    bool clicked = false;
+    EXPECT_TRUE(WhileDriving([&] { clicked = guidriver::Click(target); }));
+    EXPECT_TRUE(clicked);
   }
 };
 
@@ -90,7 +87,9 @@ TEST_F(PlayListsAndOpenMenu, DropDownOpensTheMenuUnderTheOpenButtonAndAClickElse
   EXPECT_EQ(panel.left, 50 + 495);
 
   // A click on the main window deactivates the panel.
-  EXPECT_TRUE(WhileDriving([] { guidriver::Click(fw::WindowHandle(kMainWindow), 20, 300); }));
+  bool clicked = false;
+  EXPECT_TRUE(WhileDriving([&] { clicked = guidriver::Click(fw::WindowHandle(kMainWindow), 20, 300); }));
+  EXPECT_TRUE(clicked);
   EXPECT_TRUE(WaitHere([] { return !PanelShown(kOpenMenuPanel); }, 3000));
 }
 
@@ -161,15 +160,16 @@ TEST_F(PlayListsAndOpenMenu, CancelledFolderDialogChangesNothing) {
   fw::SetVisible(kOpenMenuPanel, kOpenMenuPanelObject, true);
   HWND button = Handle(kOpenMenuPanel, kOpenMenuAddFolderButton);
   std::string prompt;
+  bool answered = false;
   EXPECT_TRUE(WhileDriving([&] {
-    guidriver::BringToFront(button);
-    guidriver::Click(button);
+    if (!guidriver::Click(button)) return;
     HWND dialog = guidriver::WaitForMessageBox(GetCurrentProcessId(), 5000);
     if (!dialog) return;
     prompt = guidriver::ReadText(guidriver::FindChild(dialog, "Static", "选择文件夹"));
-    guidriver::AnswerMessageBox(dialog, IDCANCEL);
+    answered = guidriver::AnswerMessageBox(dialog, IDCANCEL);
   }));
   EXPECT_EQ(prompt, "选择文件夹");
+  EXPECT_TRUE(answered);
   EXPECT_EQ(fw::RowCount(kPlayListPanel, kLocalList), rows);
   EXPECT_EQ(Shown(kPlayListPanel, kLocalList), localShown);
 }
@@ -243,22 +243,18 @@ TEST_F(PlayListsAndOpenMenu, ALeftClickOnALocalRowPlaysItAndADoubleClickPlaysItO
     RECT item{LVIR_LABEL, 0, 0, 0};
     ASSERT_TRUE(SendMessageA(list, LVM_ENSUREVISIBLE, row, FALSE));
     ASSERT_TRUE(SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item)));
-    // The panel in front first (see ClickControl; a first click into an inactive panel would
-    // only activate it).
+    // The driver brings the panel in front first: a first click into an inactive panel would
+    // only activate it.
     const int x = (item.left + item.right) / 2, y = (item.top + item.bottom) / 2;
-    EXPECT_TRUE(WhileDriving([&] {
-      guidriver::BringToFront(list);
-      if (c.twice)
-        guidriver::DoubleClick(list, x, y);
-      else
-        guidriver::Click(list, x, y);
-    }));
+    bool clicked = false;
+    EXPECT_TRUE(WhileDriving([&] { clicked = c.twice ? guidriver::DoubleClick(list, x, y) : guidriver::Click(list, x, y); }));
+    EXPECT_TRUE(clicked);
     EXPECT_TRUE(WaitHere([] { return Engine()->GetState() == engine::kStatePlaying; }, 15000));
     EXPECT_EQ(fw::GetText(kMainWindow, kMainTitleBox), path);
     EXPECT_EQ(Engine()->GetConfig(engine::kSettingOsdText), "片段.avi");
     EXPECT_FALSE(PanelShown(kPlayListPanel));
-    // Past the double-click time: a second choice would have been made by now.
-    WaitHere([] { return false; }, GetDoubleClickTime() + 200);
+    // The list chooses while it handles the presses and releases, all of which this thread has
+    // taken and handled by now: a second choice would have been counted.
     EXPECT_EQ(g_localRowsPlayed, 1);
   }
   fw::SetHandler(kPlayListPanel, kLocalList, fw::ev::RowChosen, g_playLocalItem);

@@ -19,7 +19,7 @@ void StartPlayer(fw::HostedFactory engineFactory) {
   if (engineFactory) fw::RegisterHostedControl(player::kMediaEngineControlClass, engineFactory);
   fw::LoadWindow(MainWindowDefWithoutUpdateCheck());
   WaitHere([] { return fw::IsWindowLoaded(player::kMessageOwnerWindow); }, 10000);
-  guidriver::Settle(200);
+  guidriver::WaitForStillWindowOrder(5000);
 }
 
 engine::IMediaEngine* Engine() { return player::MediaEngine(); }
@@ -104,7 +104,7 @@ bool ChooseMenuItem(const std::vector<std::string>& captions, DWORD milliseconds
     if (!GetMenuItemRect(nullptr, menu, position, &item)) return false;
     POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     ScreenToClient(window, &middle);
-    guidriver::Click(window, middle.x, middle.y);
+    if (!guidriver::Click(window, middle.x, middle.y)) return false;
     menu = GetSubMenu(menu, position);
   }
   return guidriver::WaitFor([] { return VisibleMenuWindows().empty(); }, milliseconds);
@@ -112,8 +112,7 @@ bool ChooseMenuItem(const std::vector<std::string>& captions, DWORD milliseconds
 
 bool ChooseFromContextMenu(const std::vector<std::string>& captions) {
   HWND overlay = fw::ControlHandle(player::kMainWindow, player::kMainVideoOverlay);
-  guidriver::Click(overlay, -1, -1, true);
-  return ChooseMenuItem(captions);
+  return guidriver::Click(overlay, -1, -1, true) && ChooseMenuItem(captions);
 }
 
 std::string MediaPath(const char* name) {

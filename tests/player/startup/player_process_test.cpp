@@ -205,8 +205,11 @@ TEST(PlayerProcessWithRows, ClosingWritesEveryPathFollowedByTheSeparatorAndEndsI
     EXPECT_EQ(code, 0u);
   }
   EXPECT_EQ(testsupport::ReadWholeFile(listFile), "A----D:\\视频\\B.avi----");
-  guidriver::Settle(500);
+  // The other player is still there and its window still answers.
   EXPECT_TRUE(other.Running());
+  HWND otherMain = other.WaitForWindow("Vantiro", 1000);
+  DWORD_PTR answer = 0;
+  EXPECT_TRUE(otherMain && SendMessageTimeoutA(otherMain, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer));
   other.Terminate();
   testsupport::RemoveFolderTree(folder);
   testsupport::RemoveFolderTree(otherFolder);
