@@ -253,7 +253,7 @@ TEST_F(Install, Version4MakesItsOwnShortcutsFromTheTable) {
   ASSERT_TRUE(run.Back(kDirectoryPage));
   guidriver::WriteText(run.Control(kDirectoryBox), dir);
   run.Click(kDirectoryBox);
-  guidriver::PressKey(VK_RETURN);
+  EXPECT_TRUE(guidriver::PressKey(VK_RETURN, run.Control(kDirectoryBox)));
   ASSERT_TRUE(run.WaitForPage(kReadyPage));
   run.Click(kWizardNextButton);
   ASSERT_NO_FATAL_FAILURE(WaitForDonePage(&run));
@@ -386,8 +386,10 @@ TEST_F(StopDuringCopy, CancelAndNoGoesOnWithTheNextRecord) {
   Installer run;
   ASSERT_NO_FATAL_FAILURE(StartHeldCopy(&run));
   run.Screenshot("page5_copying");
-  run.Click(kWizardCancelButton);  // waits in the queue while the record is written
+  // The click waits in the queue while the record is written.
+  const guidriver::SentClick cancel = guidriver::SendClick(run.Control(kWizardCancelButton));
   SetEvent(hold_);
+  EXPECT_TRUE(cancel.Taken());
   HWND box = run.WaitForMessageBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(guidriver::MessageBoxText(box).rfind("您确定要退出吗？", 0), 0u);

@@ -1,5 +1,6 @@
 #include "installer_driver.h"
 
+#include <gtest/gtest.h>
 #include <commctrl.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -143,8 +144,7 @@ bool Installer::Visible(fw::ControlId id) const { return IsWindowVisible(Control
 std::string Installer::Text(fw::ControlId id) const { return guidriver::ReadText(Control(id)); }
 
 void Installer::Click(fw::ControlId id) const {
-  guidriver::BringToFront(wizard_);
-  guidriver::Click(Control(id));
+  if (!guidriver::Click(Control(id))) ADD_FAILURE() << "the click did not reach control " << id;
 }
 
 bool Installer::Next(int expectedPage) const {
@@ -184,7 +184,7 @@ bool Installer::WaitForExit(DWORD* code, DWORD ms) { return program_.WaitForExit
 void Installer::Screenshot(const char* name) const {
   const std::string folder = testsupport::BuildPath("tests\\installer\\screenshots");
   CreateDirectoryA(folder.c_str(), nullptr);
-  guidriver::Settle(100);
+  guidriver::WaitForStillWindowOrder(3000);
   guidriver::Screenshot(folder + "\\" + name + ".bmp", wizard_);
 }
 

@@ -116,7 +116,6 @@ TEST_F(Wizard, TheLicenceMustBeAcceptedAndLeavingItUnacceptedAsks) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(guidriver::MessageBoxText(box).rfind(kExitQuestionStart, 0), 0u);
   ASSERT_TRUE(run.Answer(box, IDNO));
-  guidriver::Settle(200);
   EXPECT_EQ(run.Page(), kLicensePage);
   EXPECT_TRUE(run.program().Running());
   // Yes ends the program.
@@ -176,7 +175,11 @@ TEST_F(Wizard, TextsPicturesAndTheBillboardComeFromThePackage) {
   EXPECT_EQ(run.Text(kWelcomeText).rfind(std::string("本程序将安装“") + kProduct + "”到您的计算机", 0), 0u);
   EXPECT_TRUE(run.Visible(kWelcomeSidePicture));
   run.Screenshot("page0_welcome");
-  run.Click(kLicenseAccept);  // not on this page: nothing happens
+  // A press where 我接受 lies on the next page: not on this page, nothing happens.
+  RECT accept{};
+  GetWindowRect(run.Control(kLicenseAccept), &accept);
+  MapWindowPoints(nullptr, run.wizard(), reinterpret_cast<POINT*>(&accept), 2);
+  EXPECT_TRUE(guidriver::Click(run.wizard(), (accept.left + accept.right) / 2, (accept.top + accept.bottom) / 2));
   ASSERT_TRUE(run.Next(kLicensePage));
   run.Screenshot("page1_licence");
   run.Click(kLicenseAccept);
@@ -196,7 +199,6 @@ TEST_F(Wizard, TextsPicturesAndTheBillboardComeFromThePackage) {
   HWND box = run.WaitForMessageBox();
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(run.Answer(box, IDNO));
-  guidriver::Settle(200);
   EXPECT_TRUE(run.program().Running());
   PostMessageA(run.wizard(), WM_SYSCOMMAND, SC_CLOSE, 0);
   box = run.WaitForMessageBox();

@@ -75,12 +75,6 @@ bool Input(const std::function<bool()>& steps) {
   return reached;
 }
 
-POINT ScreenOf(HWND hwnd, int x, int y) {
-  POINT p{x, y};
-  ClientToScreen(hwnd, &p);
-  return p;
-}
-
 bool ClickAt(HWND hwnd, int x, int y) {
   return Input([=] { return guidriver::Click(hwnd, x, y); });
 }

@@ -92,6 +92,22 @@ bool MoveMouse(HWND hwnd, int x, int y);
 bool Click(HWND hwnd, int x = -1, int y = -1, bool right = false);
 // Two presses, the second taken as a double click.
 bool DoubleClick(HWND hwnd, int x = -1, int y = -1);
+// A click sent once its target is ready, not yet confirmed: for a target whose thread is busy
+// and takes it later. Taken() waits for it and answers as Click does.
+class SentClick {
+ public:
+  bool Taken(DWORD milliseconds = 5000) const;
+
+ private:
+  friend SentClick SendClick(HWND hwnd, int x, int y);
+  bool sent_ = false;
+  HWND target_ = nullptr, top_ = nullptr;  // as they were when it was sent
+  DWORD thread_ = 0;
+  bool menu_ = false;
+  POINT point_{};
+  LONG before_ = 0;  // the probe's count of notes before the click
+};
+SentClick SendClick(HWND hwnd, int x = -1, int y = -1);
 // Press at (fromX, fromY) of hwnd, moves in steps and the release at (toX, toY), both points
 // fixed before the press (the window may move under the pointer). True when hwnd took the press
 // and its thread the release (a press that starts the system's move or size loop hands the

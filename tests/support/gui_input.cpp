@@ -372,31 +372,46 @@ struct Taken {
   bool AllPresses(int n) const { return presses + strayPresses >= n; }
 };
 
-Taken Look(HWND target, LONG after) {
+// The target as it was when the input was sent (a menu window is gone once its item is chosen).
+struct Target {
+  explicit Target(HWND window)
+      : hwnd(window),
+        top(GetAncestor(window, GA_ROOT)),
+        thread(GetWindowThreadProcessId(window, nullptr)),
+        menu(IsMenuWindow(top)) {}
+  Target(HWND window, HWND topWindow, DWORD windowThread, bool isMenu)
+      : hwnd(window), top(topWindow), thread(windowThread), menu(isMenu) {}
+  HWND hwnd, top;
+  DWORD thread;
+  bool menu;
+};
+
+Taken Look(const Target& target, LONG after) {
   Taken t;
-  const DWORD thread = GetWindowThreadProcessId(target, nullptr);
-  HWND top = GetAncestor(target, GA_ROOT);
-  const bool menu = IsMenuWindow(top);
+  const DWORD thread = target.thread;
+  HWND top = target.top;
+  const bool menu = target.menu;
   for (const inputprobe::Note& note : Probe::Get().Since(after)) {
     if (note.thread != thread) continue;
     if (IsPress(note.message)) {
-      if (menu || Within(note.hwnd, target)) {
+      if (menu || Within(note.hwnd, target.hwnd)) {
         ++t.presses;
         if (IsDoubleClick(note.message)) ++t.doubleClicks;
       } else {
         ++t.strayPresses;
       }
     } else if (IsRelease(note.message)) {
-      if (menu || Within(note.hwnd, top)) ++t.releases;
+      // A release may go where the press's handler sent the mouse (a capture, a move loop).
+      if (menu || Within(note.hwnd, top) || (note.capture && note.hwnd == note.capture)) ++t.releases;
       else ++t.strayReleases;
     }
   }
   return t;
 }
 
-// Sends press-and-release pairs at the point (one SendInput array) and waits until the target's
-// thread has taken them all.
-bool PressAndRelease(HWND target, POINT p, int pairs, bool right, const char* what) {
+// Sends press-and-release pairs at the point (one SendInput array) once the target is ready;
+// *before gets the probe's count before them. False when they could not be sent.
+bool SendPresses(HWND target, POINT p, int pairs, bool right, const char* what, LONG* before) {
   if (!Watched(target)) return false;
   AwaitSinglePress(p);
   if (!WaitUntilReady(target, p, what)) return false;
@@ -407,30 +422,47 @@ bool PressAndRelease(HWND target, POINT p, int pairs, bool right, const char* wh
     inputs.push_back(MouseAt(p, down));
     inputs.push_back(MouseAt(p, up));
   }
-  const LONG before = Probe::Get().Count();
+  *before = Probe::Get().Count();
   if (!Send(inputs)) {
     ReportInput(std::string(what) + ": SendInput refused the input", target, p);
     return false;
   }
   NotePress(p);
+  return true;
+}
+
+// Waits until the target's thread has taken the pairs sent after note `before`; true when the
+// presses went to the target and the releases stayed with it.
+bool PressesTaken(const Target& sent, POINT p, int pairs, LONG before, DWORD milliseconds, const char* what) {
   Taken t;
   WaitFor(
       [&] {
-        t = Look(target, before);
+        t = Look(sent, before);
         return t.AllPresses(pairs) && t.releases + t.strayReleases >= pairs;
       },
-      kTakenTimeoutMs);
-  const bool ok = t.presses == pairs && t.releases == pairs && t.strayPresses == 0 && t.strayReleases == 0 &&
-                  (pairs < 2 || t.doubleClicks == 1);
+      milliseconds);
+  // A release that went to another window counts against the input only while the target is
+  // still there to take it: the press's handler may have hidden it (a row chosen by a double
+  // click hides its list).
+  const bool targetGone = !IsWindow(sent.hwnd) || !IsWindowVisible(sent.hwnd);
+  const bool ok = t.presses == pairs && t.strayPresses == 0 && (pairs < 2 || t.doubleClicks == 1) &&
+                  t.releases + t.strayReleases == pairs && (t.strayReleases == 0 || targetGone);
   if (!ok) {
     char counts[200];
     snprintf(counts, sizeof counts,
              ": presses taken by the target %d, by another window %d, double clicks %d; releases within %d, "
              "outside %d (of %d each)",
              t.presses, t.strayPresses, t.doubleClicks, t.releases, t.strayReleases, pairs);
-    ReportInput(std::string(what) + counts, target, p);
+    ReportInput(std::string(what) + counts, sent.hwnd, p);
   }
   return ok;
+}
+
+bool PressAndRelease(HWND target, POINT p, int pairs, bool right, const char* what) {
+  const Target sent(target);
+  LONG before = 0;
+  return SendPresses(target, p, pairs, right, what, &before) &&
+         PressesTaken(sent, p, pairs, before, kTakenTimeoutMs, what);
 }
 
 // Posts the probe's mark to the window and waits until its thread has taken it: the thread is
@@ -593,6 +625,23 @@ bool DoubleClick(HWND hwnd, int x, int y) {
   return PressAndRelease(hwnd, ScreenPoint(hwnd, x, y), 2, false, "double click");
 }
 
+SentClick SendClick(HWND hwnd, int x, int y) {
+  SentClick click;
+  const Target sent(hwnd);
+  click.target_ = hwnd;
+  click.top_ = sent.top;
+  click.thread_ = sent.thread;
+  click.menu_ = sent.menu;
+  click.point_ = ScreenPoint(hwnd, x, y);
+  click.sent_ = SendPresses(hwnd, click.point_, 1, false, "click", &click.before_);
+  return click;
+}
+
+bool SentClick::Taken(DWORD milliseconds) const {
+  return sent_ &&
+         PressesTaken(Target(target_, top_, thread_, menu_), point_, 1, before_, milliseconds, "click sent earlier");
+}
+
 bool Drag(HWND hwnd, int fromX, int fromY, int toX, int toY) {
   const POINT from = ExactScreenPoint(hwnd, fromX, fromY);
   const POINT to = ExactScreenPoint(hwnd, toX, toY);
@@ -606,7 +655,7 @@ bool Drag(HWND hwnd, int fromX, int fromY, int toX, int toY) {
   Taken t;
   WaitFor(
       [&] {
-        t = Look(hwnd, before);
+        t = Look(Target(hwnd), before);
         return t.AllPresses(1);
       },
       kTakenTimeoutMs);
@@ -701,8 +750,9 @@ void ReportInput(const std::string& what, HWND target, POINT p) {
   const LONG count = probe.Count();
   fprintf(stderr, "  the last inputs the probe saw taken:\n");
   for (const inputprobe::Note& note : probe.Since(count > 24 ? count - 24 : 0))
-    fprintf(stderr, "    #%ld %lu %s to %p at (%ld,%ld) thread %lu\n", note.serial, (unsigned long)note.tick,
-            MessageName(note.message), (void*)note.hwnd, note.point.x, note.point.y, (unsigned long)note.thread);
+    fprintf(stderr, "    #%ld %lu %s to %p at (%ld,%ld) thread %lu capture %p\n", note.serial,
+            (unsigned long)note.tick, MessageName(note.message), (void*)note.hwnd, note.point.x, note.point.y,
+            (unsigned long)note.thread, (void*)note.capture);
   const std::string shot = FailureFolder() + "\\input-" + std::to_string(GetCurrentProcessId()) + "-" +
                            std::to_string(++reports) + ".bmp";
   fprintf(stderr, "  screenshot  %s%s\n", shot.c_str(), Screenshot(shot) ? "" : " (not written)");

@@ -16,7 +16,7 @@ inputprobe::Ring* TheRing() {
   return g_ring;
 }
 
-void Note(UINT message, HWND hwnd, POINT point) {
+void Note(UINT message, HWND hwnd, POINT point, HWND capture = nullptr) {
   inputprobe::Ring* ring = TheRing();
   if (!ring) return;
   const LONG serial = InterlockedIncrement(&ring->count);
@@ -25,6 +25,7 @@ void Note(UINT message, HWND hwnd, POINT point) {
   note.message = message;
   note.hwnd = hwnd;
   note.point = point;
+  note.capture = capture;
   note.thread = GetCurrentThreadId();
   note.tick = GetTickCount();
   InterlockedExchange(&note.serial, serial);
@@ -42,7 +43,7 @@ extern "C" {
 __declspec(dllexport) LRESULT CALLBACK InputProbeMouseHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION && IsMouseMessage(wParam)) {
     const MOUSEHOOKSTRUCT* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-    Note((UINT)wParam, mouse->hwnd, mouse->pt);
+    Note((UINT)wParam, mouse->hwnd, mouse->pt, GetCapture());
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

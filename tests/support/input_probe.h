@@ -26,6 +26,7 @@ struct Note {
   volatile LONG serial;  // 1, 2, 3... in the order of taking; written last (0 = slot not filled yet)
   UINT message;          // WM_LBUTTONDOWN, WM_NCRBUTTONUP, WM_KEYDOWN, WM_KEYUP, WM_HOTKEY, the mark...
   HWND hwnd;             // the window the mouse message goes to; for keys the thread's focus window
+  HWND capture;          // the thread's mouse capture then (mouse messages)
   POINT point;           // mouse: the screen point; keys: x = the virtual key
   DWORD thread;          // the thread that took it
   DWORD tick;            // GetTickCount when it was taken

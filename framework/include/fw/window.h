@@ -68,7 +68,7 @@ void Focus(WindowId window, uint32_t control = 0);
 // it owns; the framework puts them back at once and looks again for this long afterwards (see
 // README, "Under wine"). Input meant for an owned window is safe once the window order has kept
 // still for longer.
-constexpr unsigned kOwnedWindowsRecheckMs = 500;
+constexpr unsigned kOwnedWindowsRecheckMs = 200;
 
 // Event bindings can be changed at run time; a null handler removes the binding.
 void SetHandler(WindowId window, uint32_t control, int event, Handler handler);

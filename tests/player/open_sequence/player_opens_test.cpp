@@ -184,8 +184,10 @@ TEST_F(PlayerOpens, BadInputLeavesTheEngineIdleAndThePlayerReady) {
   ExpectPlaying("before the bad input");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // The open shows its state just before its pause: cleared first, seen again then.
+    ASSERT_TRUE(guidriver::WriteText(PlayerControl(kControlBarStateBox), ""));
     EnterUrl(c.input);
-    guidriver::Settle(300);
+    ASSERT_TRUE(guidriver::WaitFor([] { return PlayingState() == "播放"; }, 5000));
     EXPECT_TRUE(Answers()) << "no answer during the open's pause";
     EXPECT_TRUE(BecomesIdle()) << guidriver::ReadText(PlayerControl(kControlBarTimeLabel));
     EXPECT_TRUE(Answers());
