@@ -431,8 +431,13 @@ TEST_F(OwnedWindows, AMessageBoxOfAnotherThreadOwnedThroughAHiddenWindowStaysAbo
   ASSERT_TRUE(guidriver::WaitForStillWindowOrder(5000));
   EXPECT_TRUE(Above(box, owner_));
   EXPECT_EQ(box, TopAt(middle.x, middle.y));
+  // Answered while it is the active window, as a user answers it.
+  ASSERT_TRUE(guidriver::BringToFront(box));
   EXPECT_TRUE(guidriver::AnswerMessageBox(box, IDOK));
   worker.join();
+  // The box gives the activation to its hidden owner, which hands it on to the window the user
+  // was in: the keys go somewhere to be seen.
+  EXPECT_TRUE(WaitUntil([this] { return GetActiveWindow() == owner_; }, 3000)) << GetActiveWindow();
 }
 
 TEST_F(OwnedWindows, KeepTheOwnersMaximisedPlacement) {

@@ -517,6 +517,11 @@ TEST_F(FrameworkWindow, MenusLeaveOutHiddenItemsAndShowTheirStates) {
 }
 
 TEST_F(FrameworkWindow, PopupMenuRunsTheChosenItemsHandler) {
+  // The window holds Down and Enter as hot keys: while the menu is up they are the menu's.
+  const int down = fw::AddHotKey(kWin, kLabel, 0, VK_DOWN);
+  const int enter = fw::AddHotKey(kWin, kLabel, 0, VK_RETURN);
+  ASSERT_GT(down, 0);
+  ASSERT_GT(enter, 0);
   // Choose the first item with the keyboard once the menu is up.
   bool keysTaken = false;
   std::thread keys([&] {
@@ -528,6 +533,12 @@ TEST_F(FrameworkWindow, PopupMenuRunsTheChosenItemsHandler) {
   EXPECT_TRUE(keysTaken);
   EXPECT_EQ(kMenuFull, chosen);
   EXPECT_EQ(1, CountEvents(kMenuFull, 0));
+  EXPECT_EQ(0, CountEvents(kLabel, fw::ev::HotKey));
+  // Afterwards they are hot keys again.
+  ASSERT_TRUE(guidriver::PressKey(VK_DOWN, hwnd_));
+  EXPECT_TRUE(testsupport::WaitUntil([] { return CountEvents(kLabel, fw::ev::HotKey) == 1; }, 2000));
+  fw::RemoveHotKey(kWin, down);
+  fw::RemoveHotKey(kWin, enter);
 }
 
 TEST_F(FrameworkWindow, HotKeysAreReportedToTheLabel) {

@@ -47,6 +47,16 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// True when the window lies above every other shown top-level window of this process.
+bool AboveTheOthers(HWND window) {
+  for (HWND w = GetWindow(window, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid == GetCurrentProcessId() && IsWindowVisible(w)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void StartPlayer() {
@@ -154,12 +164,14 @@ void DialogAnswerer::Run() {
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       }
     } else {
-      Box box{guidriver::ReadText(dialog), guidriver::MessageBoxText(dialog), GetWindow(dialog, GW_OWNER)};
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        boxes_.push_back(box);
-      }
+      Box box{guidriver::ReadText(dialog), guidriver::MessageBoxText(dialog), GetWindow(dialog, GW_OWNER), false};
+      guidriver::WaitForStillWindowOrder(3000);
+      box.onTop = AboveTheOthers(dialog);
+      // Counted once it is gone: the box re-enables its owner through the test's thread, which
+      // goes on pumping while it waits for the count.
       guidriver::AnswerMessageBox(dialog, IDOK);
+      std::lock_guard<std::mutex> lock(mutex_);
+      boxes_.push_back(box);
     }
     guidriver::WaitFor([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 3000);
   }

@@ -52,6 +52,7 @@ class DialogAnswerer {
   struct Box {
     std::string caption, text;
     HWND owner = nullptr;
+    bool onTop = false;  // once the window order kept still, above every other window of this process
   };
   DialogAnswerer();
   ~DialogAnswerer();

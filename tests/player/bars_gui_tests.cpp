@@ -408,6 +408,12 @@ TEST_F(PlayerBars, CornerGripResizesTheWindowAndTheBarsFollow) {
   EXPECT_EQ(ControlBarButtons->ButtonList[4].Left, w - 2 - 102);
 }
 
+bool LiesAbove(HWND upper, HWND lower) {
+  for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+    if (w == upper) return true;
+  return false;
+}
+
 // Back from full screen: the normal placement centred on the screen again (the full-screen layout
 // that the size change runs first moves the window to the screen's top left), the bars along its
 // edges.
@@ -424,6 +430,9 @@ void ExpectWindowedLayout(const RECT& windowed) {
   EXPECT_EQ(Width(ControlRect(kMainWindow, kMainEngine)), Width(now) - 2);
   EXPECT_TRUE(SameRect(ControlRect(kMainWindow, kMainVideoOverlay), ControlRect(kMainWindow, kMainEngine)));
   EXPECT_FALSE(GetWindowLongA(fw::WindowHandle(kControlBar), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  // The bars lie above the main window again, once the window order keeps still.
+  EXPECT_TRUE(guidriver::WaitForStillWindowOrder(5000));
+  for (fw::WindowId bar : {kControlBar, kTitleBar}) EXPECT_TRUE(LiesAbove(fw::WindowHandle(bar), MainHwnd())) << bar;
 }
 
 TEST_F(PlayerBars, FullScreenIsEnteredAndLeftAndLeftByItselfWhenTheClipEnds) {
@@ -442,6 +451,8 @@ TEST_F(PlayerBars, FullScreenIsEnteredAndLeftAndLeftByItselfWhenTheClipEnds) {
   // Really on top of every other window, the control bar with it and above it.
   EXPECT_TRUE(GetWindowLongA(MainHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_TRUE(GetWindowLongA(fw::WindowHandle(kControlBar), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(guidriver::WaitForStillWindowOrder(5000));
+  EXPECT_TRUE(LiesAbove(fw::WindowHandle(kControlBar), MainHwnd()));
   EXPECT_FALSE(IsWindowVisible(fw::WindowHandle(kTitleBar)));
   EXPECT_FALSE(IsWindowVisible(fw::WindowHandle(kPlayListPanel)));
   EXPECT_EQ(fw::GetText(kMainWindow, kMenuFullScreen, fw::prop::MenuCaption), "退出全屏");
@@ -474,6 +485,21 @@ TEST_F(PlayerBars, FullScreenIsEnteredAndLeftAndLeftByItselfWhenTheClipEnds) {
   ExpectWindowedLayout(windowed);
   EXPECT_TRUE(IsWindowVisible(fw::WindowHandle(kTitleBar)));
   EXPECT_TRUE(IsWindowVisible(fw::ControlHandle(kMainWindow, kMainEngine)));  // no background picture
+}
+
+// With nothing open, full screen ends at the next tick of the tracking timer: the placement, the
+// layout and the order all come back (the main window was made topmost and back within a moment).
+TEST_F(PlayerBars, FullScreenWithNothingOpenEndsAtOnceWithTheBarsAboveTheMainWindow) {
+  Engine()->Close();
+  ASSERT_TRUE(WaitFor([] { return EngineState() == engine::kStateIdle; }));
+  ASSERT_TRUE(ActivateMainWindow());
+  const RECT windowed = RectOf(MainHwnd());
+  HWND overlay = fw::ControlHandle(kMainWindow, kMainVideoOverlay);
+  ASSERT_TRUE(Input([=] { return guidriver::DoubleClick(overlay, 40, 40); }));
+  ASSERT_TRUE(WaitFor([] { return IsFullScreen == 0 && IsWindowVisible(fw::WindowHandle(kTitleBar)); }));
+  ExpectWindowedLayout(windowed);
+  ASSERT_TRUE(ClickButton(ControlBarSurface(), *ControlBarButtons, 4));  // the bar takes a click
+  ASSERT_TRUE(ClickButton(ControlBarSurface(), *ControlBarButtons, 4));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -65,6 +66,15 @@ POINT ExactScreenPoint(HWND hwnd, int x, int y) {
   ClientToScreen(hwnd, &p);
   return p;
 }
+
+// Where an input aims: a client point of a window, found on the screen anew while the window
+// still moves (a panel placed as it is shown).
+struct Aim {
+  HWND hwnd;
+  int x, y;
+  bool exact;  // the point as it stands, -1 included
+  POINT Screen() const { return exact ? ExactScreenPoint(hwnd, x, y) : ScreenPoint(hwnd, x, y); }
+};
 
 // ---- the probe ----
 
@@ -275,7 +285,15 @@ bool CursorAt(POINT p) {
   return GetCursorPos(&now) && now.x == p.x && now.y == p.y;
 }
 
+// The point itself, or its nearest point on the screen (the pointer goes no further).
+POINT OnScreen(POINT p) {
+  p.x = std::max(0L, std::min(p.x, (LONG)GetSystemMetrics(SM_CXSCREEN) - 1));
+  p.y = std::max(0L, std::min(p.y, (LONG)GetSystemMetrics(SM_CYSCREEN) - 1));
+  return p;
+}
+
 bool MoveTo(POINT p) {
+  p = OnScreen(p);
   if (!CursorAt(p) && !Send({MouseAt(p, 0)})) return false;
   // Wine moves the X pointer to a sent position only later; an X pointer left behind would pull
   // the cursor back with the next pointer event X reports (a window moving under it, say).
@@ -301,16 +319,20 @@ const char* NotReady(HWND target, POINT p) {
   return nullptr;
 }
 
-// Waits until the target can take a press at the point: the pointer there, the target under it
-// and in front, the window order still for kStillOrderMs.
-bool WaitUntilReady(HWND target, POINT p, const char* what) {
+// Waits until the target can take a press at the point it aims at: the pointer there, the target
+// under it and in front, the window order (and places) still for kStillOrderMs. *at gets the point.
+bool WaitUntilReady(const Aim& aim, const char* what, POINT* at) {
+  HWND target = aim.hwnd;
   HWND top = GetAncestor(target, GA_ROOT);
   const DWORD start = GetTickCount();
   std::vector<OrderEntry> order = WindowOrder();
   DWORD stillSince = GetTickCount();
   DWORD lastRaise = 0;
   const char* reason = nullptr;
+  POINT p = aim.Screen();
   for (;;) {
+    p = aim.Screen();
+    *at = p;
     if (!CursorAt(p)) MoveTo(p);
     if (!IsMenuWindow(top) && IsWindow(top) && GetForegroundWindow() != top && GetTickCount() - lastRaise > 500) {
       SetForegroundWindow(top);
@@ -410,11 +432,13 @@ Taken Look(const Target& target, LONG after) {
 }
 
 // Sends press-and-release pairs at the point (one SendInput array) once the target is ready;
-// *before gets the probe's count before them. False when they could not be sent.
-bool SendPresses(HWND target, POINT p, int pairs, bool right, const char* what, LONG* before) {
+// *before gets the probe's count before them, *at the point. False when they could not be sent.
+bool SendPresses(const Aim& aim, int pairs, bool right, const char* what, LONG* before, POINT* at) {
+  HWND target = aim.hwnd;
   if (!Watched(target)) return false;
-  AwaitSinglePress(p);
-  if (!WaitUntilReady(target, p, what)) return false;
+  AwaitSinglePress(aim.Screen());
+  if (!WaitUntilReady(aim, what, at)) return false;
+  const POINT p = *at;
   const DWORD down = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
   const DWORD up = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
   std::vector<INPUT> inputs;
@@ -458,10 +482,11 @@ bool PressesTaken(const Target& sent, POINT p, int pairs, LONG before, DWORD mil
   return ok;
 }
 
-bool PressAndRelease(HWND target, POINT p, int pairs, bool right, const char* what) {
-  const Target sent(target);
+bool PressAndRelease(const Aim& aim, int pairs, bool right, const char* what) {
+  const Target sent(aim.hwnd);
   LONG before = 0;
-  return SendPresses(target, p, pairs, right, what, &before) &&
+  POINT p{};
+  return SendPresses(aim, pairs, right, what, &before, &p) &&
          PressesTaken(sent, p, pairs, before, kTakenTimeoutMs, what);
 }
 
@@ -618,11 +643,11 @@ bool MoveMouse(HWND hwnd, int x, int y) {
 }
 
 bool Click(HWND hwnd, int x, int y, bool right) {
-  return PressAndRelease(hwnd, ScreenPoint(hwnd, x, y), 1, right, right ? "right click" : "click");
+  return PressAndRelease(Aim{hwnd, x, y, false}, 1, right, right ? "right click" : "click");
 }
 
 bool DoubleClick(HWND hwnd, int x, int y) {
-  return PressAndRelease(hwnd, ScreenPoint(hwnd, x, y), 2, false, "double click");
+  return PressAndRelease(Aim{hwnd, x, y, false}, 2, false, "double click");
 }
 
 SentClick SendClick(HWND hwnd, int x, int y) {
@@ -632,8 +657,7 @@ SentClick SendClick(HWND hwnd, int x, int y) {
   click.top_ = sent.top;
   click.thread_ = sent.thread;
   click.menu_ = sent.menu;
-  click.point_ = ScreenPoint(hwnd, x, y);
-  click.sent_ = SendPresses(hwnd, click.point_, 1, false, "click", &click.before_);
+  click.sent_ = SendPresses(Aim{hwnd, x, y, false}, 1, false, "click", &click.before_, &click.point_);
   return click;
 }
 
@@ -643,11 +667,12 @@ bool SentClick::Taken(DWORD milliseconds) const {
 }
 
 bool Drag(HWND hwnd, int fromX, int fromY, int toX, int toY) {
-  const POINT from = ExactScreenPoint(hwnd, fromX, fromY);
-  const POINT to = ExactScreenPoint(hwnd, toX, toY);
   if (!Watched(hwnd)) return false;
-  AwaitSinglePress(from);
-  if (!WaitUntilReady(hwnd, from, "drag")) return false;
+  const Aim aim{hwnd, fromX, fromY, true};
+  AwaitSinglePress(aim.Screen());
+  POINT from{};
+  if (!WaitUntilReady(aim, "drag", &from)) return false;
+  const POINT to = ExactScreenPoint(hwnd, toX, toY);
   const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
   LONG before = Probe::Get().Count();
   if (!Send({MouseAt(from, MOUSEEVENTF_LEFTDOWN)})) return false;

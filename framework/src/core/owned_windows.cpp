@@ -146,6 +146,34 @@ void Window::SetTopMost(bool topMost) {
   RaiseOwnedWindows();
 }
 
+namespace {
+// The shown framework window of this thread that was activated last.
+thread_local HWND g_lastActiveShown = nullptr;
+}  // namespace
+
+void Window::NoteActivation() {
+  if (IsWindowVisible(hwnd_)) {
+    g_lastActiveShown = hwnd_;
+    return;
+  }
+  // A hidden window takes the activation when a message box it owns ends (the box gives it to its
+  // owner): the keys would go nowhere the user sees. The window the user was in before gets it
+  // back, unless something else is activated first.
+  PostMessageA(hwnd_, HandOnActivationMessage(), 0, 0);
+}
+
+void Window::HandOnActivation() {
+  if (GetActiveWindow() != hwnd_ || IsWindowVisible(hwnd_)) return;
+  HWND next = g_lastActiveShown;
+  if (!next || !IsWindow(next) || !IsWindowVisible(next) || !IsWindowEnabled(next)) {
+    // Else the nearest shown owner.
+    next = nullptr;
+    for (HWND o = GetWindow(hwnd_, GW_OWNER); o && !next; o = GetWindow(o, GW_OWNER))
+      if (IsWindowVisible(o) && IsWindowEnabled(o)) next = o;
+  }
+  if (next) SetForegroundWindow(next);
+}
+
 void Window::TookFocus() {
   RaiseOwnedWindows();
   CheckOwnedForAWhile();

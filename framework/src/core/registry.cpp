@@ -26,6 +26,11 @@ UINT InvokeMessage() {
   return message;
 }
 
+UINT HandOnActivationMessage() {
+  static UINT message = RegisterWindowMessageA("VantiroFrameworkHandOnActivation");
+  return message;
+}
+
 UINT UnloadMessage() {
   static UINT message = RegisterWindowMessageA("VantiroFrameworkUnload");
   return message;

@@ -15,6 +15,7 @@ class Control;
 // Registered window messages of the framework.
 UINT InvokeMessage();   // wParam 0, lParam = std::function<void()>*: runs it on the window's thread
 UINT UnloadMessage();   // posted to a window: destroys it
+UINT HandOnActivationMessage();  // posted to a hidden window that was activated (owned_windows.cpp)
 
 void AddWindow(Window* window);
 void RemoveWindow(Window* window);

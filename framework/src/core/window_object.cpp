@@ -304,6 +304,14 @@ int Window::AddHotKey(Control* label, UINT modifiers, UINT key) {
   return id;
 }
 
+void Window::SuspendHotKeys() {
+  for (const auto& h : hotKeys_) UnregisterHotKey(hwnd_, h.first);
+}
+
+void Window::ResumeHotKeys() {
+  for (const auto& h : hotKeys_) RegisterHotKey(hwnd_, h.first, h.second.modifiers, h.second.key);
+}
+
 void Window::RemoveHotKey(int id) {
   UnregisterHotKey(hwnd_, id);
   hotKeys_.erase(id);
@@ -570,6 +578,10 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     DestroyWindow(hwnd);
     return 0;
   }
+  if (message == HandOnActivationMessage()) {
+    HandOnActivation();
+    return 0;
+  }
   LRESULT routed = 0;
   if (RouteNotification(message, wParam, lParam, &routed)) return routed;
   switch (message) {
@@ -601,17 +613,22 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_WINDOWPOSCHANGED: {
       const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
-      // Shown, the window's X window is mapped on top of everything.
-      if (flags & SWP_SHOWWINDOW)
+      // Shown, the window's X window is mapped on top of everything; moved to the top of the
+      // order (always on top, say), it is raised there.
+      if (flags & SWP_SHOWWINDOW) {
         RaiseOwnedWindows();
-      else if (!(flags & SWP_NOZORDER))
+        CheckOwnedForAWhile();
+      } else if (!(flags & SWP_NOZORDER)) {
         KeepOwnedAbove();
+        CheckOwnedForAWhile();
+      }
       break;
     }
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) {
         KeepOwnedAbove();
         CheckOwnedForAWhile();
+        NoteActivation();
       }
       if (!loading_) {
         Event e;

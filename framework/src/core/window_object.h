@@ -61,6 +61,10 @@ class Window {
   // Hot keys reported to a label.
   int AddHotKey(Control* label, UINT modifiers, UINT key);
   void RemoveHotKey(int id);
+  // While a popup menu of the window is up its keys are the menu's: the hot keys are let go and
+  // taken again afterwards (keeping their identifiers).
+  void SuspendHotKeys();
+  void ResumeHotKeys();
   // Drop targets: files dropped on hwnd raise the control's event.
   void AddDropTarget(HWND hwnd, Control* target);
   bool HandleDrop(HWND hwnd, HDROP drop);
@@ -91,6 +95,10 @@ class Window {
   void TookFocus();
   // Always on top (property 29), the windows it owns with it, above it.
   void SetTopMost(bool topMost);
+  // Activated: a shown window is noted as the thread's last active one; a hidden one (the owner
+  // of the message boxes) hands the activation on to it, once the activation has settled.
+  void NoteActivation();
+  void HandOnActivation();
 
   // The owned windows' check timer (timer controls count up from 100).
   static constexpr UINT_PTR kOwnedCheckTimer = 0xF0F1;

@@ -69,8 +69,11 @@ MenuId PopupMenu(WindowId window, MenuId item, int x, int y) {
     POINT at = {x, y};
     if (x == -1 && y == -1) GetCursorPos(&at);
     SetForegroundWindow(w->hwnd());
+    // The arrows, Enter and Esc move through the menu, whatever hot keys the window holds.
+    w->SuspendHotKeys();
     UINT command = (UINT)TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y,
                                         0, w->hwnd(), nullptr);
+    if (FindLoadedWindow(window) == w) w->ResumeHotKeys();  // unless the menu's loop ended it
     DestroyMenu(menu);
     PostMessageA(w->hwnd(), WM_NULL, 0, 0);
     const MenuItemState* state = command ? w->menu().FindByCommand(command) : nullptr;
