@@ -64,8 +64,9 @@ TEST_F(DemoProgram, ClickReportsAPressThatCannotReachItsTarget) {
   HWND ask = guidriver::FindChildById(window_, kAsk);
   RECT r{};
   GetWindowRect(ask, &r);
-  HWND cover = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "cover", WS_POPUP | WS_VISIBLE | SS_NOTIFY, r.left - 5, r.top - 5,
-                               r.right - r.left + 10, r.bottom - r.top + 10, nullptr, nullptr, nullptr, nullptr);
+  HWND cover = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "cover", WS_POPUP | WS_VISIBLE | SS_NOTIFY, r.left - 5,
+                               r.top - 5, r.right - r.left + 10, r.bottom - r.top + 10, nullptr, nullptr, nullptr,
+                               nullptr);
   ASSERT_NE(nullptr, cover);
   const DWORD old = guidriver::SetReadyTimeout(1500);
   EXPECT_FALSE(guidriver::Click(ask));

@@ -181,8 +181,7 @@ bool ClickListRow(HWND list, int row, const std::function<bool()>& done, bool ri
   RECT item{LVIR_LABEL, 0, 0, 0};
   SendMessageA(list, LVM_ENSUREVISIBLE, row, FALSE);
   if (!SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item))) return false;
-  guidriver::BringToFront(list);
-  guidriver::Click(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2, right);
+  if (!guidriver::Click(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2, right)) return false;
   return guidriver::WaitFor(done, 30000);
 }
 

@@ -128,8 +128,9 @@ TEST_F(SearchAndTorrentTest, ThreePagesOfTenRowsAreListedAndSummed) {
   EXPECT_TRUE(Targets("info").empty());
 
   // One left click on row 0 hands its link to the BT list and closes the window.
+  // (The list chooses while it handles the click, all of which the driver saw taken: a second
+  // choice would have been made by now.)
   EXPECT_TRUE(onlinetest::ClickListRow(list, 0, [] { return !fw::IsVisible(kSearchWindow, kSearchWindowObject); }));
-  guidriver::Settle(GetDoubleClickTime());  // a second choice would have been made by now
   EXPECT_EQ(kFixtureMagnet, fw::GetText(kMainWindow, kMainMagnetLinkBox));
   EXPECT_FALSE(fw::IsVisible(kSearchWindow, kSearchWindowObject));
   EXPECT_FALSE(fw::IsVisible(kPlayListPanel, kPlayListPanelDownloadedList));

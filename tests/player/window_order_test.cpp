@@ -3,7 +3,8 @@
 // and completion boxes, the folder and file dialogs, the about box), full screen is entered and
 // left, another program takes and gives back the foreground; after each, the bars still lie above
 // the main window on the screen and a click on the control bar reaches it. Every message box comes
-// up above every window of the player, whatever thread shows it. Run beside the online services
+// up above every window of the player, whatever thread shows it (the start-up check's push message,
+// the search's completion box). Run beside the online services
 // (tests/fakes/online_services.py), whose settings file lies in this program's folder.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -198,7 +199,11 @@ class WindowOrder : public ::testing::Test {
 guidriver::Program* WindowOrder::program_ = nullptr;
 HWND WindowOrder::main_ = nullptr;
 
-TEST_F(WindowOrder, AtStart) { ExpectBarsAboveAndTheControlBarTakingClicks("at start"); }
+TEST_F(WindowOrder, AtStart) {
+  // The start-up check's push message, shown from the check's own thread.
+  ExpectBoxOnTopAndClick("欢迎使用", IDOK);
+  ExpectBarsAboveAndTheControlBarTakingClicks("at start");
+}
 
 TEST_F(WindowOrder, OpenUrlWindowClosedAndThenUsed) {
   OpenTheOpenMenu();

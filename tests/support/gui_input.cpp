@@ -465,12 +465,14 @@ bool PressesTaken(const Target& sent, POINT p, int pairs, LONG before, DWORD mil
         return t.AllPresses(pairs) && t.releases + t.strayReleases >= pairs;
       },
       milliseconds);
-  // A release that went to another window counts against the input only while the target is
-  // still there to take it: the press's handler may have hidden it (a row chosen by a double
-  // click hides its list).
+  // Input that went to another window counts against it only while the target is still there to
+  // take it: a handler may have hidden it (a row chosen by a click hides its list, and the second
+  // press of a double click then goes to what lies below).
   const bool targetGone = !IsWindow(sent.hwnd) || !IsWindowVisible(sent.hwnd);
-  const bool ok = t.presses == pairs && t.strayPresses == 0 && (pairs < 2 || t.doubleClicks == 1) &&
-                  t.releases + t.strayReleases == pairs && (t.strayReleases == 0 || targetGone);
+  const bool allTaken = t.presses + t.strayPresses == pairs && t.releases + t.strayReleases == pairs;
+  const bool ok = targetGone ? allTaken && t.presses >= 1
+                             : allTaken && t.presses == pairs && t.releases == pairs &&
+                                   (pairs < 2 || t.doubleClicks == 1);
   if (!ok) {
     char counts[200];
     snprintf(counts, sizeof counts,

@@ -43,12 +43,41 @@ LRESULT CALLBACK AfterSentMessage(int code, WPARAM wParam, LPARAM lParam) {
 
 bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
+// The windows a window owns directly, shown or not.
+std::vector<HWND> DirectlyOwned(HWND owner) {
+  std::vector<HWND> owned;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (GetWindow(w, GW_OWNER) == owner) owned.push_back(w);
+  return owned;
+}
+
+// Runs place() with the window owning nothing and owned by nothing for the moment: wine decides
+// whether a window is topmost by the windows it owns and by its owner, whatever it is asked.
+template <class Place>
+void WithoutOwnership(HWND window, Place place) {
+  const std::vector<HWND> owned = DirectlyOwned(window);
+  HWND owner = GetWindow(window, GW_OWNER);
+  for (HWND w : owned) SetWindowLongPtrA(w, GWLP_HWNDPARENT, 0);
+  if (owner) SetWindowLongPtrA(window, GWLP_HWNDPARENT, 0);
+  place();
+  if (owner) SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  for (HWND w : owned) SetWindowLongPtrA(w, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(window));
+}
+
 // The flags that place an owned window in the order and nothing else. A window of another thread
 // (a message box shown from a worker) is placed by its own thread, without waiting for it.
 UINT PlacingFlags(HWND window) {
   UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
   if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) flags |= SWP_ASYNCWINDOWPOS;
   return flags;
+}
+
+// Out of the topmost band, above the other windows that are not topmost.
+void LeaveTopMostBand(HWND window) {
+  if (!IsTopMost(window)) return;
+  SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, PlacingFlags(window));
+  if (IsTopMost(window))
+    WithoutOwnership(window, [&] { SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, PlacingFlags(window)); });
 }
 
 }  // namespace
@@ -113,35 +142,19 @@ void Window::SetTopMost(bool topMost) {
   const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   if (topMost) {
     SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, flags);
-    if (!IsTopMost(hwnd_)) {
-      // Wine makes the windows it owns topmost instead of the owner itself: the owner is made
-      // topmost while it owns none, and takes them back.
-      std::vector<HWND> owned;
-      for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
-        if (GetWindow(w, GW_OWNER) == hwnd_) owned.push_back(w);
-      for (HWND w : owned) SetWindowLongPtrA(w, GWLP_HWNDPARENT, 0);
-      SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, flags);
-      for (HWND w : owned) SetWindowLongPtrA(w, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd_));
-    }
+    // Wine makes the windows it owns topmost instead of the owner itself.
+    if (!IsTopMost(hwnd_))
+      WithoutOwnership(hwnd_, [&] { SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, flags); });
     RaiseOwnedWindows();
     return;
   }
-  SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
-  // The owned windows leave the topmost band with it (the hidden ones too: wine may have put them
-  // there), the bottom-most first so that they keep their order above it.
-  const std::vector<HWND> owned = OwnedWindows(true);
+  // The owner first (under wine, asked while it owns windows, it stays topmost and puts them in
+  // the topmost band above it); then the windows it owns, the hidden ones too, the bottom-most
+  // first so that they keep their order; then they go back above it.
   placingOwned_ = true;
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-    if (!IsTopMost(*it)) continue;
-    SetWindowPos(*it, HWND_NOTOPMOST, 0, 0, 0, 0, PlacingFlags(*it));
-    if (IsTopMost(*it)) {
-      // Wine keeps an owned window topmost: it leaves the band while it has no owner.
-      HWND owner = GetWindow(*it, GW_OWNER);
-      SetWindowLongPtrA(*it, GWLP_HWNDPARENT, 0);
-      SetWindowPos(*it, HWND_NOTOPMOST, 0, 0, 0, 0, PlacingFlags(*it));
-      SetWindowLongPtrA(*it, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-    }
-  }
+  LeaveTopMostBand(hwnd_);
+  const std::vector<HWND> owned = OwnedWindows(true);
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it) LeaveTopMostBand(*it);
   placingOwned_ = false;
   RaiseOwnedWindows();
 }

@@ -247,7 +247,9 @@ TEST_F(PlayListsAndOpenMenu, ALeftClickOnALocalRowPlaysItAndADoubleClickPlaysItO
     // only activate it.
     const int x = (item.left + item.right) / 2, y = (item.top + item.bottom) / 2;
     bool clicked = false;
-    EXPECT_TRUE(WhileDriving([&] { clicked = c.twice ? guidriver::DoubleClick(list, x, y) : guidriver::Click(list, x, y); }));
+    EXPECT_TRUE(WhileDriving([&] {
+      clicked = c.twice ? guidriver::DoubleClick(list, x, y) : guidriver::Click(list, x, y);
+    }));
     EXPECT_TRUE(clicked);
     EXPECT_TRUE(WaitHere([] { return Engine()->GetState() == engine::kStatePlaying; }, 15000));
     EXPECT_EQ(fw::GetText(kMainWindow, kMainTitleBox), path);

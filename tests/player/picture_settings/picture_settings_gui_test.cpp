@@ -54,7 +54,7 @@ void BringSettingsUp() {
   ShowPictureSettings(fw::Event());
   guidriver::BringToFront(Settings());
   guidriver::WaitFor([] { return IsWindowVisible(Settings()) != 0; }, kWaitMs);
-  guidriver::Settle(100);
+  guidriver::WaitForStillWindowOrder(kWaitMs);
 }
 
 // What the engine shows, sampled over its window where no other window covers it.
@@ -131,14 +131,8 @@ Frame Painted(const std::vector<POINT>& points) {
   return frame;
 }
 
-// A real click at a point of the control once the control is what lies on top there (focusing the
-// main window raises it over its owned windows for a moment under wine without a window manager).
-void Click(HWND hwnd, int x, int y) {
-  POINT screen = {x, y};
-  ClientToScreen(hwnd, &screen);
-  EXPECT_TRUE(guidriver::WaitFor([&] { return WindowFromPoint(screen) == hwnd; }, kWaitMs)) << "covered";
-  guidriver::Click(hwnd, x, y);
-}
+// A real click at a point of the control (the driver waits until the control lies on top there).
+void Click(HWND hwnd, int x, int y) { EXPECT_TRUE(guidriver::Click(hwnd, x, y)); }
 
 // Moves the slider with a real click at one of its ends (0 at the left, 100 at the right).
 void ClickSliderEnd(fw::ControlId slider, bool right) {
@@ -162,7 +156,8 @@ class PictureSettings : public ::testing::Test {
     ASSERT_TRUE(guidriver::WaitFor([] { return Engine() && Engine()->GetState() == engine::kStatePlaying; }, kWaitMs));
     Engine()->Pause();
     ASSERT_TRUE(guidriver::WaitFor([] { return Engine()->GetState() == engine::kStatePaused; }, kWaitMs));
-    guidriver::Settle(300);
+    // The painted frame follows the reported state a little later: the clip's colours are shown.
+    ASSERT_TRUE(guidriver::WaitFor([] { return Painted(PicturePoints()).Chroma() > 80; }, kWaitMs));
   }
 };
 

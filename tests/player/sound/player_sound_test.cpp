@@ -65,33 +65,12 @@ class PlayerSound : public ::testing::Test {
                  reinterpret_cast<LPARAM>(ok));
   }
 
-  // A real click in the middle of a control of the control bar, once the bar is on top there.
-  void ClickControl(HWND control) {
-    RECT r{};
-    GetWindowRect(control, &r);
-    const POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    HWND bar = GetAncestor(control, GA_ROOT);
-    ASSERT_TRUE(guidriver::WaitFor(
-        [&] {
-          SetWindowPos(bar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-          HWND hit = WindowFromPoint(at);
-          return hit == control || IsChild(control, hit);
-        },
-        3000))
-        << "the control bar's button is covered";
-    SetCursorPos(at.x, at.y);
-    guidriver::Settle(50);
-    guidriver::MouseButton(true);
-    guidriver::Settle(120);
-    guidriver::MouseButton(false);
-  }
+  // A real click in the middle of a control of the control bar (the driver waits until the bar
+  // lies on top there).
+  void ClickControl(HWND control) { ASSERT_TRUE(guidriver::Click(control)); }
 
-  void PressDown() {
-    SetForegroundWindow(main_);
-    ASSERT_TRUE(guidriver::WaitFor([&] { return GetForegroundWindow() == main_; }, 3000)) << "the player is not in front";
-    guidriver::PressKey(VK_DOWN);
-    guidriver::Settle(150);
-  }
+  // A Down key taken by the player's main window (its hot key while it is active).
+  void PressDown() { ASSERT_TRUE(guidriver::PressKey(VK_DOWN, main_)) << "the player did not take the key"; }
 
   std::string folder_;
   guidriver::Program program_;

@@ -170,8 +170,8 @@ TEST_P(UpdateCheck, Outcome) {
   if (c.siteOpens) {
     EXPECT_TRUE(guidriver::WaitFor([&] { return Exists(Site() + ".started"); }, kEndTimeoutMs));
   }
-  // Whatever happened has happened by now: the player has ended or shown its last box.
-  guidriver::Settle(300);
+  // Whatever happened has happened by now: the player has ended, or shown its last box and kept
+  // running for kRunsOnMs.
   EXPECT_EQ(Exists(started), c.updaterStarts);
   EXPECT_EQ(Exists(Site() + ".started"), c.siteOpens);
   EXPECT_FALSE(Exists(current_ + "\\update.exe.started")) << "the current folder's update.exe ran";
