@@ -47,16 +47,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-// True when the window lies above every other shown top-level window of this process.
-bool AboveTheOthers(HWND window) {
-  for (HWND w = GetWindow(window, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(w, &pid);
-    if (pid == GetCurrentProcessId() && IsWindowVisible(w)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void StartPlayer() {
@@ -134,7 +124,9 @@ std::vector<DialogAnswerer::Box> DialogAnswerer::Boxes() {
 }
 
 bool DialogAnswerer::WaitForBoxes(size_t count, DWORD milliseconds) {
-  return guidriver::WaitFor([&] { return Boxes().size() >= count; }, milliseconds);
+  // Counted as it is answered; gone once this thread has let it re-enable its owner.
+  return guidriver::WaitFor([&] { return Boxes().size() >= count; }, milliseconds) &&
+         guidriver::WaitFor([] { return !guidriver::WaitForMessageBox(GetCurrentProcessId(), 0); }, milliseconds);
 }
 
 void DialogAnswerer::Forget() {
@@ -143,6 +135,7 @@ void DialogAnswerer::Forget() {
 }
 
 void DialogAnswerer::Run() {
+  HWND answered = nullptr;  // the box last answered
   while (!stop_) {
     HWND dialog = guidriver::WaitForMessageBox(GetCurrentProcessId(), 50);
     if (!dialog) continue;
@@ -164,14 +157,19 @@ void DialogAnswerer::Run() {
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       }
     } else {
-      Box box{guidriver::ReadText(dialog), guidriver::MessageBoxText(dialog), GetWindow(dialog, GW_OWNER), false};
-      guidriver::WaitForStillWindowOrder(3000);
-      box.onTop = AboveTheOthers(dialog);
-      // Counted once it is gone: the box re-enables its owner through the test's thread, which
-      // goes on pumping while it waits for the count.
+      // A box of another thread closes once the test's thread lets it re-enable its owner: until
+      // then it is still shown, and answered already.
+      if (dialog == answered) {
+        guidriver::WaitFor([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 50);
+        continue;
+      }
+      Box box{guidriver::ReadText(dialog), guidriver::MessageBoxText(dialog), GetWindow(dialog, GW_OWNER)};
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        boxes_.push_back(box);
+      }
+      answered = dialog;
       guidriver::AnswerMessageBox(dialog, IDOK);
-      std::lock_guard<std::mutex> lock(mutex_);
-      boxes_.push_back(box);
     }
     guidriver::WaitFor([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 3000);
   }

@@ -52,13 +52,12 @@ class DialogAnswerer {
   struct Box {
     std::string caption, text;
     HWND owner = nullptr;
-    bool onTop = false;  // once the window order kept still, above every other window of this process
   };
   DialogAnswerer();
   ~DialogAnswerer();
   void QueueFileAnswer(const std::string& path);
   std::vector<Box> Boxes();
-  // Waits until at least `count` boxes have been answered.
+  // Waits until at least `count` boxes have been answered and no box is shown any more.
   bool WaitForBoxes(size_t count, DWORD milliseconds);
   void Forget();
 

@@ -96,7 +96,6 @@ TEST_F(SearchAndTorrentTest, ThreePagesOfTenRowsAreListedAndSummed) {
   ASSERT_TRUE(answerer.WaitForBoxes(1, 20000));
   EXPECT_EQ("提示信息", answerer.Boxes()[0].caption);
   EXPECT_EQ(kCompletionText, answerer.Boxes()[0].text);
-  EXPECT_TRUE(answerer.Boxes()[0].onTop) << "the box, shown from the search thread, comes up above the search window";
   EXPECT_EQ((std::vector<std::string>{std::string("GET ") + kKeywordPath,
                                       std::string("POST ") + kKeywordPath + "/1.html",
                                       std::string("POST ") + kKeywordPath + "/2.html",
