@@ -58,19 +58,9 @@ class SkinnedDialogs : public ::testing::Test {
     return control ? GetAncestor(control, GA_ROOT) : nullptr;
   }
 
-  // A real click on a control of the player: its window raised on the screen, a pause between
-  // press and release (the player's picture buttons need one).
-  static void ClickAt(HWND control, int x, int y) {
-    HWND window = GetAncestor(control, GA_ROOT);
-    guidriver::BringToFront(window);
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    guidriver::Settle(100);
-    guidriver::MoveMouse(control, x, y);
-    guidriver::MouseButton(true);
-    guidriver::Settle(80);
-    guidriver::MouseButton(false);
-    guidriver::Settle(30);
-  }
+  // A real click on a control of the player, checked to reach it (the driver waits until the
+  // control is in front at the point).
+  static void ClickAt(HWND control, int x, int y) { EXPECT_TRUE(guidriver::Click(control, x, y)); }
   static void ClickControl(DWORD id) {
     HWND control = Control(id);
     ASSERT_NE(control, nullptr) << std::hex << id;
@@ -116,54 +106,22 @@ int CountPixels(HWND window, const RECT& area, const std::function<bool(COLORREF
 bool Light(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200; }
 bool Blue(COLORREF c) { return GetBValue(c) > GetRValue(c) + 60; }
 
-// Presses at `from` (screen), moves to `to` in steps, each waited for until the pointer is there,
-// and releases: the points stay fixed on the screen while the window follows them.
-void DragOnScreen(POINT from, POINT to) {
-  const auto moveTo = [](POINT p) {
-    SetCursorPos(p.x, p.y);
-    guidriver::WaitFor(
-        [&] {
-          POINT now{};
-          return GetCursorPos(&now) && now.x == p.x && now.y == p.y;
-        },
-        kWaitMs);
-    guidriver::Settle(20);
-  };
-  moveTo(from);
-  guidriver::MouseButton(true);
-  guidriver::Settle(50);
-  const int steps = 6;
-  for (int i = 1; i <= steps; ++i)
-    moveTo(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-  guidriver::MouseButton(false);
+// Presses at `from` (screen) on the window, moves to `to` in steps and releases, each input taken
+// by the window's thread before the next: the points stay fixed on the screen while the window
+// follows them.
+void DragOnScreen(HWND window, POINT from, POINT to) {
+  ScreenToClient(window, &from);
+  ScreenToClient(window, &to);
+  EXPECT_TRUE(guidriver::Drag(window, from.x, from.y, to.x, to.y)) << "the drag's input did not reach the dialog";
 }
 
-// A click with a pause between press and release, as a hand makes it (a press and release that
-// come together may be split by the system's re-stacking of the windows in between).
-// The release waits until the press has activated the window: the activation re-stacks the
-// player's windows, and a release during that may go elsewhere.
-void SlowClick(HWND window, int x, int y) {
-  guidriver::MoveMouse(window, x, y);
-  guidriver::MouseButton(true);
-  guidriver::WaitFor([&] { return GetForegroundWindow() == window; }, 2000);
-  guidriver::Settle(150);
-  guidriver::MouseButton(false);
-  guidriver::Settle(30);
-}
+// A click checked to reach the window at the point.
+void SlowClick(HWND window, int x, int y) { EXPECT_TRUE(guidriver::Click(window, x, y)); }
 
 RECT WindowRectOf(HWND window) {
   RECT r{};
   GetWindowRect(window, &r);
   return r;
-}
-
-// Under wine without a window manager the X stacking, which decides where the pointer's presses
-// go and what the screen shows, can leave the main window over its own dialogs after it was
-// activated (wine's own order still has the dialog on top): the dialog is raised as the player's
-// other tests raise their bars.
-void RaiseOnScreen(HWND window) {
-  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  guidriver::Settle(200);
 }
 
 int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
@@ -230,13 +188,12 @@ void ExpectSkinnedDialog(HWND window, bool titled, const char* name,
   EXPECT_TRUE(guidriver::WaitFor([&] { return WindowFromPoint(onScreen) == window; }, kWaitMs))
       << "the dialog stays covered by " << WindowFromPoint(onScreen) << " \"" << guidriver::ReadText(WindowFromPoint(onScreen))
       << "\"";
-  RaiseOnScreen(window);
   SlowClick(window, grip.x, grip.y);
   EXPECT_TRUE(guidriver::WaitFor([&] { return GetForegroundWindow() == window; }, kWaitMs))
       << "a click did not activate it: the foreground is " << GetForegroundWindow() << " \""
       << guidriver::ReadText(GetForegroundWindow()) << "\", the window " << window;
 
-  guidriver::Settle(300);
+  EXPECT_TRUE(guidriver::WaitForStillWindowOrder(kWaitMs));
   EXPECT_GT(reinterpret_cast<intptr_t>(GetPropA(window, "Hw_lbID")), 0) << "no table position";
   EXPECT_NE(GetPropA(window, "Hw_hProc"), nullptr) << "not subclassed";
   HRGN region = CreateRectRgn(0, 0, 0, 0);
@@ -245,19 +202,24 @@ void ExpectSkinnedDialog(HWND window, bool titled, const char* name,
   EXPECT_TRUE(PtInRegion(region, client.right / 2, client.bottom / 2));
   DeleteObject(region);
   // The caption: the icon (a blue mark) at (9, 5), the title from (29, 8), the close glyph.
-  EXPECT_GT(CountPixels(window, RECT{9, 5, 26, 22}, Blue), 20) << "no caption icon";
+  // Painted once the activation's repaint is through.
+  EXPECT_TRUE(guidriver::WaitFor([&] { return CountPixels(window, RECT{9, 5, 26, 22}, Blue) > 20; }, kWaitMs))
+      << "no caption icon";
   if (titled) {
-    EXPECT_GT(CountPixels(window, RECT{29, 8, 120, 24}, Light), 20) << "no title";
+    EXPECT_TRUE(guidriver::WaitFor([&] { return CountPixels(window, RECT{29, 8, 120, 24}, Light) > 20; }, kWaitMs))
+        << "no title";
   }
   const int closeX = client.right - 38;
-  EXPECT_GT(CountPixels(window, RECT{closeX, 1, closeX + 38, 19}, Light), 5) << "no close glyph";
+  EXPECT_TRUE(
+      guidriver::WaitFor([&] { return CountPixels(window, RECT{closeX, 1, closeX + 38, 19}, Light) > 5; }, kWaitMs))
+      << "no close glyph";
   guidriver::Screenshot(testsupport::BuildPath((std::string("tests/skin/") + name + ".bmp").c_str()));
   if (contents) contents(window);
 
   // Dragged by the caption.
   const RECT before = WindowRectOf(window);
   ClientToScreen(window, &grip);
-  DragOnScreen(grip, POINT{grip.x + 80, grip.y + 40});
+  DragOnScreen(window, grip, POINT{grip.x + 80, grip.y + 40});
   EXPECT_TRUE(guidriver::WaitFor(
       [&] {
         const RECT now = WindowRectOf(window);
@@ -268,7 +230,6 @@ void ExpectSkinnedDialog(HWND window, bool titled, const char* name,
       << WindowRectOf(window).left << "," << WindowRectOf(window).top;
 
   // Closed by the close button.
-  RaiseOnScreen(window);
   POINT close{client.right - 19, 10};
   ClientToScreen(window, &close);
   HWND under = WindowFromPoint(close);

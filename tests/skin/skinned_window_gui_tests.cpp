@@ -21,25 +21,14 @@ namespace {
 
 constexpr DWORD kWait = 5000;
 
-// Presses at `from` (screen), waits until the system's move or size loop runs (it takes its
-// starting point from the pointer), moves to `to` in steps, each waited for until the pointer is
-// there, and releases.
-void DragOnScreen(POINT from, POINT to, bool loopExpected = true) {
-  const auto moveTo = [](POINT p) {
-    SetCursorPos(p.x, p.y);
-    const DWORD start = GetTickCount();
-    POINT now{};
-    while (GetCursorPos(&now) && (now.x != p.x || now.y != p.y) && GetTickCount() - start < kWait) Sleep(5);
-  };
-  moveTo(from);
-  const int loops = skintest::SizeMoveLoopsEntered();
-  guidriver::MouseButton(true);
-  const DWORD pressed = GetTickCount();
-  while (loopExpected && skintest::SizeMoveLoopsEntered() == loops && GetTickCount() - pressed < kWait) Sleep(5);
-  const int steps = 6;
-  for (int i = 1; i <= steps; ++i)
-    moveTo(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-  guidriver::MouseButton(false);
+// Presses at `from` (screen) on the window, moves to `to` in steps, each taken by the window's
+// thread before the next, and releases there (the driver waits until the press has been handled,
+// or the system's move or size loop it starts runs, which takes its starting point from the
+// pointer). True when the window took the press and its thread the moves and the release.
+bool DragOnScreen(HWND window, POINT from, POINT to) {
+  ScreenToClient(window, &from);
+  ScreenToClient(window, &to);
+  return guidriver::Drag(window, from.x, from.y, to.x, to.y);
 }
 
 RECT WindowRectOf(HWND window) {
@@ -76,12 +65,14 @@ class RealInput : public skintest::SkinTablesTest {
   template <class Done>
   bool DragUntil(POINT from, POINT to, Done done) {
     std::atomic<bool> finished{false};
+    std::atomic<bool> dragged{false};
     std::thread driver([&] {
-      DragOnScreen(from, to);
+      dragged = DragOnScreen(window_, from, to);
       finished = true;
     });
     const bool reached = testsupport::WaitUntil([&] { return finished && done(); }, kWait);
     driver.join();
+    EXPECT_TRUE(dragged) << "the drag's input did not reach the window";
     testsupport::PumpMessagesFor(50);
     return reached;
   }
@@ -119,14 +110,19 @@ TEST_F(RealInput, AnEdgeBelowTheCaptionDoesNotSizeAFixedWindow) {
   const int presses = skintest::LeftPressesReceived();
   const int loops = skintest::SizeMoveLoopsEntered();
   std::atomic<bool> finished{false};
+  std::atomic<bool> dragged{false};
   std::thread driver([&] {
-    DragOnScreen(Screen(397, 200), Screen(450, 230), false);
+    // Off the window the moves go to what lies there: the release comes back over the edge.
+    POINT edge = Screen(397, 200);
+    ScreenToClient(window_, &edge);
+    dragged = guidriver::Press(window_, edge.x, edge.y) && guidriver::MoveMouseTo(Screen(450, 230)) &&
+              guidriver::MoveMouseTo(Screen(397, 200), window_) && guidriver::Release(window_, edge.x, edge.y);
     finished = true;
   });
   EXPECT_TRUE(testsupport::WaitUntil([&] { return finished && skintest::LeftPressesReceived() > presses; }, kWait))
       << "the press did not reach the window";
   driver.join();
-  testsupport::PumpMessagesFor(200);
+  EXPECT_TRUE(dragged) << "the drag's input did not reach the window";
   EXPECT_EQ(skintest::SizeMoveLoopsEntered(), loops) << "a size loop ran";
   const RECT after = WindowRectOf(window_);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
@@ -138,9 +134,8 @@ TEST_F(RealInput, TheCloseButtonFadesInShowsItsTipAndClosesTheWindow) {
   skin::WindowRecord* record = skin::RecordOfWindow(window_);
   const drawing::RectF close = record->CaptionButtons.At(1).Rect;
   const POINT over = Screen(static_cast<int>(close.X + close.Width / 2), static_cast<int>(close.Y + close.Height / 2));
-  SetCursorPos(over.x - 30, over.y + 60);
-  testsupport::PumpMessagesFor(50);
-  SetCursorPos(over.x, over.y);
+  ASSERT_TRUE(guidriver::MoveMouseTo(POINT{over.x - 30, over.y + 60}));
+  ASSERT_TRUE(guidriver::MoveMouseTo(over));
   EXPECT_TRUE(testsupport::WaitUntil([&] { return record->FadeIn.Button == 1 && record->FadeIn.Step == 8; }, kWait))
       << "the face did not fade in: button " << record->FadeIn.Button << " step " << record->FadeIn.Step;
   HWND tip = record->ToolTips.GetHandle();
@@ -157,11 +152,9 @@ TEST_F(RealInput, TheCloseButtonFadesInShowsItsTipAndClosesTheWindow) {
       << "no tip over the close button";
   EXPECT_STREQ(text, "关闭");
   // A real click on the button closes the window (the test class destroys it on SC_CLOSE).
-  std::thread driver([] {
-    guidriver::MouseButton(true);
-    guidriver::MouseButton(false);
-  });
-  driver.join();
+  POINT at = over;
+  ScreenToClient(window_, &at);
+  EXPECT_TRUE(guidriver::Click(window_, at.x, at.y)) << "the click did not reach the close button";
   EXPECT_TRUE(testsupport::WaitUntil([&] { return !IsWindow(window_); }, kWait)) << "the close button did not close";
   EXPECT_EQ(skin::WindowTableCount(), 0);
 }

@@ -113,6 +113,17 @@ SentClick SendClick(HWND hwnd, int x = -1, int y = -1);
 // and its thread the release (a press that starts the system's move or size loop hands the
 // release to the window that loop moves).
 bool Drag(HWND hwnd, int fromX, int fromY, int toX, int toY);
+// A press and its release apart, for a test that looks at what happens in between. Press waits as
+// Click does, sends the press alone and returns once hwnd took it and its thread is back at its
+// messages (or runs a loop of its own that the press started). Release sends the release at the
+// client point of hwnd (fixed as it is sent) and returns once hwnd's thread took it.
+bool Press(HWND hwnd, int x = -1, int y = -1, bool right = false);
+bool Release(HWND hwnd, int x = -1, int y = -1, bool right = false);
+// Moves the pointer to a screen point (an absolute move); true once the cursor is there and, with
+// a taker, once the taker's thread has taken the move (a window following a drag has followed it).
+bool MoveMouseTo(POINT screen, HWND taker = nullptr);
+// The release at a screen point, taken by hwnd's thread.
+bool ReleaseAt(HWND hwnd, POINT screen, bool right = false);
 // Keys go to the foreground window's thread. With a target, its top window is brought to the
 // foreground first and the key must reach the target's thread. True when that thread took the
 // key (as a key message or as the hot key it is registered for).

@@ -727,6 +727,80 @@ bool Drag(HWND hwnd, int fromX, int fromY, int toX, int toY) {
   return released;
 }
 
+bool Press(HWND hwnd, int x, int y, bool right) {
+  if (!Watched(hwnd)) return false;
+  const Aim aim{hwnd, x, y, false};
+  AwaitSinglePress(aim.Screen());
+  POINT at{};
+  if (!WaitUntilReady(aim, "press", &at)) return false;
+  const Target sent(hwnd);
+  const LONG before = Probe::Get().Count();
+  if (!Send({MouseAt(at, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)})) {
+    ReportInput("press: SendInput refused the input", hwnd, at);
+    return false;
+  }
+  NotePress(at);
+  Taken t;
+  WaitFor(
+      [&] {
+        t = Look(sent, before);
+        return t.AllPresses(1);
+      },
+      kTakenTimeoutMs);
+  if (t.presses != 1 || t.strayPresses) {
+    ReportInput("press: the target did not take the press", hwnd, at);
+    return false;
+  }
+  if (IsWindow(hwnd) && !BackAtMessages(hwnd)) {
+    ReportInput("press: the target's thread did not come back from the press", hwnd, at);
+    return false;
+  }
+  return true;
+}
+
+bool Release(HWND hwnd, int x, int y, bool right) { return ReleaseAt(hwnd, ScreenPoint(hwnd, x, y), right); }
+
+bool ReleaseAt(HWND hwnd, POINT screen, bool right) {
+  const POINT at = OnScreen(screen);
+  const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
+  const LONG before = Probe::Get().Count();
+  if (!Send({MouseAt(at, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)})) {
+    ReportInput("release: SendInput refused the input", hwnd, at);
+    return false;
+  }
+  const bool taken = WaitFor(
+      [&] {
+        for (const inputprobe::Note& note : Probe::Get().Since(before))
+          if (note.thread == thread && IsRelease(note.message)) return true;
+        return false;
+      },
+      kTakenTimeoutMs);
+  if (!taken) ReportInput("release: the target's thread did not take the release", hwnd, at);
+  return taken;
+}
+
+bool MoveMouseTo(POINT screen, HWND taker) {
+  const POINT at = OnScreen(screen);
+  if (taker && !Watched(taker)) return false;
+  const DWORD thread = taker ? GetWindowThreadProcessId(taker, nullptr) : 0;
+  const LONG before = Probe::Get().Count();
+  if (!MoveTo(at)) {
+    ReportInput("moving the pointer", taker, at);
+    return false;
+  }
+  if (!taker) return true;
+  const bool taken = WaitFor(
+      [&] {
+        for (const inputprobe::Note& note : Probe::Get().Since(before))
+          if (note.thread == thread && note.message == WM_MOUSEMOVE && note.point.x == at.x && note.point.y == at.y)
+            return true;
+        return false;
+      },
+      kTakenTimeoutMs);
+  if (!taken) ReportInput("move: the taker's thread did not take the move", taker, at);
+  return taken;
+}
+
 bool PressKey(WORD vk, HWND target) { return SendKeys({vk}, target, "key"); }
 
 bool PressKeys(const std::vector<WORD>& keys, HWND target) {

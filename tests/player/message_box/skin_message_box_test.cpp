@@ -84,9 +84,13 @@ std::string SkinnedFaults(HWND box) {
   return faults;
 }
 
-void MouseTo(int x, int y) {
-  SetCursorPos(x, y);
-  guidriver::Settle(20);
+void MouseTo(int x, int y) { EXPECT_TRUE(guidriver::MoveMouseTo(POINT{x, y})); }
+
+// A client point of the box for a screen point.
+POINT InBox(HWND box, int x, int y) {
+  POINT p{x, y};
+  ScreenToClient(box, &p);
+  return p;
 }
 
 // Clicks the button with the dialog control id as a user would: the mouse moves to its middle,
@@ -228,10 +232,10 @@ TEST(ShowSkinMessageBox, CloseButtonUnderTheMouse) {
 
   MouseTo(closeX, closeY);
   ASSERT_TRUE(guidriver::WaitFor([&] { return record->CloseHot == 1; }, 3000));
-  guidriver::MouseButton(true);
-  guidriver::Settle(200);
+  const POINT close = InBox(box, closeX, closeY);
+  ASSERT_TRUE(guidriver::Press(box, close.x, close.y));
   EXPECT_TRUE(IsWindow(box)) << "the press closed the box";
-  guidriver::MouseButton(false);
+  EXPECT_TRUE(guidriver::Release(box, close.x, close.y));
   worker.join();
   EXPECT_EQ(1, result);
   EXPECT_FALSE(IsWindow(box));
@@ -247,13 +251,14 @@ TEST(ShowSkinMessageBox, TheCaptionDragsTheBox) {
   RECT before{};
   GetWindowRect(box, &before);
   const int x = before.left + 60, y = before.top + 12;
-  MouseTo(x, y);
-  guidriver::MouseButton(true);
+  const POINT grip = InBox(box, x, y);
+  ASSERT_TRUE(guidriver::Press(box, grip.x, grip.y));
   EXPECT_TRUE(guidriver::WaitFor([&] { return record->CaptionPressed == 1; }, 3000)) << "the press missed the caption";
   EXPECT_EQ(before.left, record->DragRect.left);
   EXPECT_EQ(before.top, record->DragRect.top);
-  for (int i = 1; i <= 5; ++i) MouseTo(x + 10 * i, y + 6 * i);
-  guidriver::MouseButton(false);
+  // Each move taken by the box's thread before the next, as a hand moves the mouse.
+  for (int i = 1; i <= 5; ++i) EXPECT_TRUE(guidriver::MoveMouseTo(POINT{x + 10 * i, y + 6 * i}, box));
+  EXPECT_TRUE(guidriver::ReleaseAt(box, POINT{x + 50, y + 30}));
   RECT after{};
   EXPECT_TRUE(guidriver::WaitFor(
       [&] {

@@ -155,28 +155,10 @@ class VantiroMessageBoxes : public ::testing::Test {
   }
 
   // A real click (left, or right) at (x, y) of the control's client area (-1: the middle), once
-  // the control's window is in front there (nothing else of the desktop may take the click).
+  // the control's window is in front there (nothing else of the desktop may take the click); true
+  // when the control took it.
   static bool ClickInFront(HWND control, int x = -1, int y = -1, bool right = false) {
-    RECT client{};
-    GetClientRect(control, &client);
-    POINT at{x < 0 ? client.right / 2 : x, y < 0 ? client.bottom / 2 : y};
-    ClientToScreen(control, &at);
-    HWND root = GetAncestor(control, GA_ROOT);
-    const bool inFront = guidriver::WaitFor(
-        [&] {
-          SetForegroundWindow(root);
-          SetWindowPos(root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-          HWND hit = WindowFromPoint(at);
-          return hit == control || IsChild(control, hit);
-        },
-        3000);
-    if (!inFront) return false;
-    SetCursorPos(at.x, at.y);
-    guidriver::Settle(50);
-    guidriver::MouseButton(true, right);
-    guidriver::Settle(50);
-    guidriver::MouseButton(false, right);
-    return true;
+    return guidriver::Click(control, x, y, right);
   }
 
   // A real click on the box's button; true once the box is gone.
@@ -253,21 +235,15 @@ TEST_F(VantiroMessageBoxes, TheAboutBoxOfThePopupMenu) {
   HWND overlay = PlayerControl(kMainVideoOverlay);
   ASSERT_NE(overlay, nullptr);
   ASSERT_TRUE(ClickInFront(overlay, -1, -1, true)) << "the video is covered";
-  HWND menu = nullptr;
-  ASSERT_TRUE(guidriver::WaitFor(
-      [&] { return (menu = guidriver::FindTopWindow(program_->pid(), nullptr, "#32768")) && IsWindowVisible(menu); },
-      5000))
-      << "no popup menu";
+  HWND menu = guidriver::WaitForMenu(program_->pid(), 5000);
+  ASSERT_NE(menu, nullptr) << "no popup menu";
   // 关于 is the third item from the bottom, above 联系作者, a separator and 退出: items are
   // kMenuItemHeight high, separators kMenuSeparatorHeight, inside a frame of kMenuFrame.
   RECT r{};
   GetWindowRect(menu, &r);
-  const int aboutY = r.bottom - kMenuFrame - kMenuSeparatorHeight - 2 * kMenuItemHeight - kMenuItemHeight / 2;
-  SetCursorPos(r.left + 30, aboutY);
-  guidriver::Settle(100);
-  guidriver::MouseButton(true);
-  guidriver::Settle(50);
-  guidriver::MouseButton(false);
+  POINT aboutItem{r.left + 30, r.bottom - kMenuFrame - kMenuSeparatorHeight - 2 * kMenuItemHeight - kMenuItemHeight / 2};
+  ScreenToClient(menu, &aboutItem);
+  ASSERT_TRUE(guidriver::Click(menu, aboutItem.x, aboutItem.y)) << "the menu did not take the click on 关于";
   HWND about = WaitForSkinnedBox(kAboutFirstLine, nullptr);
   ASSERT_NE(about, nullptr) << "no skinned about box";
   EXPECT_EQ("", SkinnedFaults(about));

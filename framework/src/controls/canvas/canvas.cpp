@@ -41,6 +41,8 @@ class Canvas : public DrawnControl {
     lineColor_ = RGB(0, 0, 0);
     fillColor_ = RGB(255, 255, 255);
     initial_.Load(def.picture.data, def.picture.size);
+    // Canvases serve as picture buttons that act on the release of a press made over them.
+    HoldMouseOnPress();
   }
   ~Canvas() override { FreeSurface(); }
 
