@@ -273,7 +273,8 @@ class UpdaterRun : public ::testing::Test {
       ASSERT_TRUE(guidriver::WaitFor([&] { return Exists(record); }, kEndMs));
       EXPECT_EQ(testsupport::ReadWholeFile(record), "\n" + program_ + "\n" + Player() + "\n");
     } else {
-      guidriver::Settle(500);
+      // The updater has ended: a player it started has had time to write its record.
+      testsupport::PumpMessagesFor(500);
       EXPECT_FALSE(Exists(record));
     }
     EXPECT_FALSE(Exists(current_ + "\\Vantiro.exe.started"));
