@@ -301,6 +301,31 @@ bool MoveTo(POINT p) {
   return WaitFor([&] { return CursorAt(p); }, 2000);
 }
 
+bool MoveNoted(LONG after, DWORD thread, POINT p);
+
+// Moves the pointer to p until the thread has taken a move there. Under wine an X pointer event
+// from an earlier warp can come in after a sent move and take its place in the queue (the thread
+// then sees a move back where the pointer was): the move is sent again, by way of a point beside
+// it, as a hand that moves on would.
+bool MoveUntilTaken(POINT p, DWORD thread) {
+  p = OnScreen(p);
+  constexpr int kTries = 4;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    const LONG before = Probe::Get().Count();
+    if (attempt == 0) {
+      if (!MoveTo(p)) continue;
+    } else {
+      POINT beside = OnScreen(POINT{p.x + 1, p.y + 1});
+      if (beside.x == p.x && beside.y == p.y) beside = POINT{p.x - 1, p.y - 1};
+      Send({MouseAt(beside, 0), MouseAt(p, 0)});
+      SetCursorPos(p.x, p.y);
+    }
+    const DWORD wait = attempt + 1 < kTries ? 1000 : kTakenTimeoutMs;
+    if (WaitFor([&] { return MoveNoted(before, thread, p); }, wait)) return true;
+  }
+  return false;
+}
+
 // A reason the target cannot take a press at the point now, or nullptr when it can.
 const char* NotReady(HWND target, POINT p) {
   if (!IsWindow(target)) return "the target is gone";
@@ -373,6 +398,13 @@ void AwaitSinglePress(POINT p) {
 void NotePress(POINT p) {
   g_lastPress.at = p;
   g_lastPress.tick = GetTickCount();
+}
+
+bool MoveNoted(LONG after, DWORD thread, POINT p) {
+  for (const inputprobe::Note& note : Probe::Get().Since(after))
+    if (note.thread == thread && note.message == WM_MOUSEMOVE && note.point.x == p.x && note.point.y == p.y)
+      return true;
+  return false;
 }
 
 bool Watched(HWND target) {
@@ -711,10 +743,7 @@ bool Drag(HWND hwnd, int fromX, int fromY, int toX, int toY) {
   const int steps = 5;
   for (int i = 1; i <= steps; ++i) {
     const POINT step = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
-    before = Probe::Get().Count();
-    if (!MoveTo(step) || !taken(before, [&](const inputprobe::Note& note) {
-          return note.message == WM_MOUSEMOVE && note.point.x == step.x && note.point.y == step.y;
-        })) {
+    if (!MoveUntilTaken(step, thread)) {
       ReportInput("drag: the target's thread did not take a move", hwnd, step);
       Send({MouseAt(step, MOUSEEVENTF_LEFTUP)});
       return false;
@@ -789,14 +818,7 @@ bool MoveMouseTo(POINT screen, HWND taker) {
     return false;
   }
   if (!taker) return true;
-  const bool taken = WaitFor(
-      [&] {
-        for (const inputprobe::Note& note : Probe::Get().Since(before))
-          if (note.thread == thread && note.message == WM_MOUSEMOVE && note.point.x == at.x && note.point.y == at.y)
-            return true;
-        return false;
-      },
-      kTakenTimeoutMs);
+  const bool taken = MoveNoted(before, thread, at) || MoveUntilTaken(at, thread);
   if (!taken) ReportInput("move: the taker's thread did not take the move", taker, at);
   return taken;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "gui_driver.h"
@@ -82,7 +83,13 @@ TEST_F(PlayerSound, DownKeysLowerTheLevelAndTheMuteButtonSilencesIt) {
   SoundLevels full = MeasureUntil([](const SoundLevels& l) { return l.toneALeft > 1000 && l.toneBRight > 1000; },
                                   kStartTimeoutMs);
   ASSERT_TRUE(full.toneALeft > 1000 && full.toneBRight > 1000) << "the clip is not heard: " << full.Describe();
-  full = soundtest::Measure(300);
+  // The full level once both tones are steady (the two have the same strength in the clip): a
+  // measure that takes in a gap of one tone would make any later level look louder than half.
+  full = MeasureUntil(
+      [](const SoundLevels& l) {
+        return l.toneALeft > 1000 && l.toneBRight > 1000 && std::abs(l.toneALeft / l.toneBRight - 1.0) < 0.1;
+      },
+      kStartTimeoutMs);
   EXPECT_LT(full.toneARight, full.toneALeft * 0.05) << "each tone on its own side: " << full.Describe();
   EXPECT_LT(full.toneBLeft, full.toneBRight * 0.05) << full.Describe();
 
