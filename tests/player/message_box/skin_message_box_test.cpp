@@ -225,8 +225,15 @@ TEST(ShowSkinMessageBox, CloseButtonUnderTheMouse) {
 
   MouseTo(closeX, closeY);
   EXPECT_TRUE(guidriver::WaitFor([&] { return record->CloseHot == 1; }, 3000)) << "no hot close button";
-  const COLORREF face = guidriver::ScreenPixel(r.right - 36 + 8, r.top + 15);
-  EXPECT_GT(GetRValue(face), GetGValue(face) + 60) << "the hot face is not red on the screen";
+  // On the screen once the box's thread has painted it.
+  COLORREF face = 0;
+  EXPECT_TRUE(guidriver::WaitFor(
+      [&] {
+        face = guidriver::ScreenPixel(r.right - 36 + 8, r.top + 15);
+        return GetRValue(face) > GetGValue(face) + 60;
+      },
+      3000))
+      << "the hot face is not red on the screen: " << std::hex << face;
   MouseTo(r.left + 100, r.top + 10);
   EXPECT_TRUE(guidriver::WaitFor([&] { return record->CloseHot == 0; }, 3000)) << "still hot over the caption";
 
