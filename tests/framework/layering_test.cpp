@@ -231,7 +231,7 @@ TEST_F(TransparentLabels, OverAWindowThatPrintsItsSurfaceTheyShowThatSurface) {
       SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PrintingSurface)));
   for (fw::ControlId id : {kTextOverBackground, kTextOverPicture})
     InvalidateRect(fw::ControlHandle(kPaintWin, id), nullptr, FALSE);
-  Settle();
+  Repaint();
   // The label over the background: the printed surface where its text is not.
   EXPECT_EQ(SurfaceColour(115, 175), At(115, 175));
   EXPECT_EQ(SurfaceColour(25, 176), At(25, 176));
