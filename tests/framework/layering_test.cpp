@@ -232,7 +232,9 @@ TEST_F(TransparentLabels, OverAWindowThatPrintsItsSurfaceTheyShowThatSurface) {
   for (fw::ControlId id : {kTextOverBackground, kTextOverPicture})
     InvalidateRect(fw::ControlHandle(kPaintWin, id), nullptr, FALSE);
   Repaint();
-  // The label over the background: the printed surface where its text is not.
+  // The label over the background: the printed surface where its text is not (on the screen once
+  // the window's surface has been flushed there).
+  Shows([&] { return At(115, 175) == SurfaceColour(115, 175) && At(25, 176) == SurfaceColour(25, 176); });
   EXPECT_EQ(SurfaceColour(115, 175), At(115, 175));
   EXPECT_EQ(SurfaceColour(25, 176), At(25, 176));
   EXPECT_GT(WhiteIn(kTextOverBackground), 15) << "the text is drawn";

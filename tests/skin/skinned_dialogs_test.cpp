@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bar_layout.h"
 #include "gui_driver.h"
@@ -165,6 +166,30 @@ void ExpectReadableContents(HWND window, std::initializer_list<DWORD> labels, st
   }
 }
 
+// Waits until a grid of the window's pixels on the screen has kept still for 300 ms.
+bool WaitForSteadyPicture(HWND window) {
+  const auto sample = [&] {
+    RECT client{};
+    GetClientRect(window, &client);
+    std::vector<COLORREF> pixels;
+    for (int y = 2; y < client.bottom; y += 7)
+      for (int x = 2; x < client.right; x += 7) pixels.push_back(ClientPixel(window, x, y));
+    return pixels;
+  };
+  std::vector<COLORREF> last = sample();
+  DWORD stillSince = GetTickCount();
+  return guidriver::WaitFor(
+      [&] {
+        std::vector<COLORREF> now = sample();
+        if (now != last) {
+          last = now;
+          stillSince = GetTickCount();
+        }
+        return GetTickCount() - stillSince >= 300;
+      },
+      kWaitMs);
+}
+
 // What every skinned dialog shows, then the drag by the caption and the close by the button.
 // A screenshot of each dialog as it opened is left in the build folder (tests/skin/NAME.bmp).
 void ExpectSkinnedDialog(HWND window, bool titled, const char* name,
@@ -214,7 +239,11 @@ void ExpectSkinnedDialog(HWND window, bool titled, const char* name,
       guidriver::WaitFor([&] { return CountPixels(window, RECT{closeX, 1, closeX + 38, 19}, Light) > 5; }, kWaitMs))
       << "no close glyph";
   guidriver::Screenshot(testsupport::BuildPath((std::string("tests/skin/") + name + ".bmp").c_str()));
-  if (contents) contents(window);
+  if (contents) {
+    // Read once the dialog shows steadily (its fade-in done, its labels painted).
+    EXPECT_TRUE(WaitForSteadyPicture(window)) << "the dialog's picture keeps changing";
+    contents(window);
+  }
 
   // Dragged by the caption.
   const RECT before = WindowRectOf(window);
