@@ -332,9 +332,12 @@ def url_window_background():
 
 
 def dialog_skin():
-    """Light and cool, so that the skin's black texts (edit boxes, lists, the caption title) and
-    the dialogs' dark labels read on it; the skin draws its veils and gloss over it."""
+    """A dark title band over a light, cool body. Stretched over each dialog, the band lies under
+    the white caption title (the search window's, in its top 40 pixels) and ends above the first
+    control of every dialog (y 21 of the 181- and 197-pixel windows, y 57 of the 489-pixel one);
+    the body suits the skin's black texts (edit boxes, lists) and the dialogs' dark labels."""
     w, h = 1000, 500
+    band_end, blend = 44, 6
     img = vertical_gradient(w, h, (232, 238, 246), (196, 207, 222))
     img.alpha_composite(radial(w, h, 140, 30, 640, 320, (255, 255, 255), 120, 0.9))
     img.alpha_composite(radial(w, h, 900, 480, 460, 260, (150, 178, 215), 70, 1.0))
@@ -346,6 +349,13 @@ def dialog_skin():
     layer = Image.new("RGBA", (w, h), (255, 255, 255, 0))
     layer.putalpha(sheen)
     img.alpha_composite(layer)
+    # the title band, blending into the body over a few rows
+    band = vertical_gradient(w, band_end + blend, (44, 58, 84), (28, 36, 54))
+    mask = Image.new("L", (1, band_end + blend))
+    for y in range(band_end + blend):
+        mask.putpixel((0, y), 255 if y < band_end else int(255 * (band_end + blend - y) / (blend + 1)))
+    band.putalpha(mask.resize((w, band_end + blend)))
+    img.alpha_composite(band, (0, 0))
     return dither(img, 2, 104)
 
 

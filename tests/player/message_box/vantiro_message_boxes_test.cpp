@@ -45,6 +45,38 @@ BYTE LayeredAlpha(HWND box) {
 bool IsDark(COLORREF c) { return GetRValue(c) < 70 && GetGValue(c) < 70 && GetBValue(c) < 70; }
 
 // What is missing of the skin on an open box of the player; empty when it is all there.
+// The message text on the screen: drawn, and whole: no stroke in the text's last row or its last
+// columns, where a line that does not fit would be cut.
+std::string TextFaults(HWND box) {
+  HWND text = guidriver::FindChildById(box, 0xFFFF);
+  if (!text) return "no text; ";
+  RECT r{};
+  GetWindowRect(text, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC copy = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  int ink = 0, cutBelow = 0, cutRight = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (IsDark(GetPixel(copy, x, y))) {
+        ++ink;
+        if (y == h - 1) ++cutBelow;
+        if (x >= w - 2) ++cutRight;
+      }
+  SelectObject(copy, old);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  std::string faults;
+  if (ink < 20) faults += "no text on the screen; ";
+  if (cutBelow > 0) faults += "the text is cut at the bottom; ";
+  if (cutRight > 0) faults += "the text is cut at the right; ";
+  return faults;
+}
+
 std::string SkinnedFaults(HWND box) {
   std::string faults;
   if (!(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_LAYERED)) faults += "not layered; ";
@@ -65,6 +97,11 @@ std::string SkinnedFaults(HWND box) {
   }
   if (buttons == 0) faults += "no buttons; ";
   if (!IsDark(guidriver::ScreenPixel(r.right - 36 + 18, r.top + 11))) faults += "no close glyph on the screen; ";
+  faults += TextFaults(box);
+  // Each box as it showed, for a look: tests/player/message_box/message_box_N.bmp.
+  static int shown = 0;
+  guidriver::Screenshot(testsupport::BuildPath(
+      ("tests/player/message_box/message_box_" + std::to_string(++shown) + ".bmp").c_str()));
   return faults;
 }
 
