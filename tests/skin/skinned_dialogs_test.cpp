@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -138,32 +139,49 @@ RECT ClientRectOfControl(HWND window, HWND control) {
 
 // What a user reads in a dialog, on the screen: each label shows the skin around it (its bottom
 // row, below its text, continues the skin just under the label) and its text dark enough to read
-// on it; each edit box shows where to type: its frame ring darker than the skin around it.
-void ExpectReadableContents(HWND window, std::initializer_list<DWORD> labels, std::initializer_list<DWORD> edits) {
+// on it; each edit box shows where to type: its frame ring darker than the skin around it. Empty
+// when all is there.
+std::string UnreadableContents(HWND window, std::initializer_list<DWORD> labels, std::initializer_list<DWORD> edits) {
+  std::string faults;
+  const auto name = [](DWORD id) {
+    char text[16];
+    snprintf(text, sizeof text, "%08lx", static_cast<unsigned long>(id));
+    return std::string(text);
+  };
   for (DWORD id : labels) {
     HWND label = guidriver::FindChildById(window, id);
-    ASSERT_NE(label, nullptr) << std::hex << id;
+    if (!label) {
+      faults += name(id) + ": no label; ";
+      continue;
+    }
     const RECT r = ClientRectOfControl(window, label);
     int bars = 0;
     for (int x = r.left + 4; x < r.right - 4; x += (r.right - r.left) / 9)
       if (Distance(ClientPixel(window, x, r.bottom - 1), ClientPixel(window, x, r.bottom + 1)) > 12) ++bars;
-    EXPECT_EQ(0, bars) << std::hex << id << ": the label does not show the skin behind it";
+    if (bars) faults += name(id) + ": the label does not show the skin behind it; ";
     const int skin = Brightness(ClientPixel(window, r.right - 2, r.bottom - 1));
-    EXPECT_GT(CountPixels(window, r, [&](COLORREF c) { return Brightness(c) < skin - 300; }), 30)
-        << std::hex << id << ": no readable text";
+    if (CountPixels(window, r, [&](COLORREF c) { return Brightness(c) < skin - 300; }) <= 30)
+      faults += name(id) + ": no readable text; ";
   }
   for (DWORD id : edits) {
     HWND edit = guidriver::FindChildById(window, id);
-    ASSERT_NE(edit, nullptr) << std::hex << id;
+    if (!edit) {
+      faults += name(id) + ": no edit box; ";
+      continue;
+    }
     const RECT r = ClientRectOfControl(window, edit);
-    const int middle = (r.left + r.right) / 2;
-    EXPECT_GT(Brightness(ClientPixel(window, middle, r.top - 3)) - Brightness(ClientPixel(window, middle, r.top)), 60)
-        << std::hex << id << ": no frame ring at the top";
-    EXPECT_GT(Brightness(ClientPixel(window, r.left - 3, (r.top + r.bottom) / 2)) -
-                  Brightness(ClientPixel(window, r.left, (r.top + r.bottom) / 2)),
-              60)
-        << std::hex << id << ": no frame ring at the left";
+    const int middle = (r.left + r.right) / 2, halfway = (r.top + r.bottom) / 2;
+    if (Brightness(ClientPixel(window, middle, r.top - 3)) - Brightness(ClientPixel(window, middle, r.top)) <= 60 ||
+        Brightness(ClientPixel(window, r.left - 3, halfway)) - Brightness(ClientPixel(window, r.left, halfway)) <= 60)
+      faults += name(id) + ": no frame ring; ";
   }
+  return faults;
+}
+
+void ExpectReadableContents(HWND window, std::initializer_list<DWORD> labels, std::initializer_list<DWORD> edits) {
+  std::string faults;
+  guidriver::WaitFor([&] { return (faults = UnreadableContents(window, labels, edits)).empty(); }, kWaitMs);
+  EXPECT_EQ("", faults);
 }
 
 // Waits until a grid of the window's pixels on the screen has kept still for 300 ms.

@@ -97,7 +97,10 @@ std::string SkinnedFaults(HWND box) {
   }
   if (buttons == 0) faults += "no buttons; ";
   if (!IsDark(guidriver::ScreenPixel(r.right - 36 + 18, r.top + 11))) faults += "no close glyph on the screen; ";
-  faults += TextFaults(box);
+  // The text paints on the box's own thread, which may come after the fade on a busy machine.
+  std::string textFaults;
+  guidriver::WaitFor([&] { return (textFaults = TextFaults(box)).empty(); }, 3000);
+  faults += textFaults;
   // Each box as it showed, for a look: tests/player/message_box/message_box_N.bmp.
   static int shown = 0;
   guidriver::Screenshot(testsupport::BuildPath(
