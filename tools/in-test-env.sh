@@ -87,14 +87,31 @@ wineserver -p >/dev/null 2>&1 || [ $? = 2 ] || fail "cannot start the wineserver
 # Start wine's own background processes now, detached from any test's output pipe
 # (they would otherwise inherit it and keep ctest waiting).
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || fail "wine does not start in $WINEPREFIX (tools/wine/make-prefix.sh makes it)"
+# Two helpers of the run, built here from their sources (tools/wine/).
+helper() {
+  local exe=$build/$1.exe source=$here/tools/wine/$1.c
+  if [ ! -f "$exe" ] || [ "$source" -nt "$exe" ]; then
+    i686-w64-mingw32-gcc -O2 -Wall $2 -o "$exe" "$source" || fail "cannot build $exe"
+  fi
+  echo "$exe"
+}
 # A program that holds the desktop for the whole run: wine closes a desktop a second after its last
-# user ends, and a test program that starts meanwhile cannot make its windows.
-keeper=$build/desktop_keeper.exe
-if [ ! -f "$keeper" ] || [ "$here/tools/wine/desktop_keeper.c" -nt "$keeper" ]; then
-  i686-w64-mingw32-gcc -O2 -mwindows -o "$keeper" "$here/tools/wine/desktop_keeper.c" ||
-    fail "cannot build $keeper"
-fi
-wine "$keeper" </dev/null >/dev/null 2>&1 &
+# user ends, and a test program that starts meanwhile cannot make its windows. The tests start once
+# it holds the desktop, so that the desktop's process is not one a test program started.
+keeper=$(helper desktop_keeper -mwindows)
+keeper_out=$build/desktop_keeper.out
+rm -f "$keeper_out"
+wine "$keeper" </dev/null >"$keeper_out" 2>/dev/null &
+for _ in $(seq 1 300); do
+  grep -qx ready "$keeper_out" 2>/dev/null && break
+  kill -0 $! 2>/dev/null || break
+  sleep 0.1
+done
+grep -qx ready "$keeper_out" 2>/dev/null || fail "the desktop of $WINEPREFIX could not be held (desktop_keeper.exe)"
+# Every Windows program a test starts runs in a job of its own (tools/wine/run.sh): whatever it
+# leaves running ends with it, also when ctest ends it at its time-out.
+VANTIRO_JOB_RUNNER=$(helper run_in_job -municode)
+export VANTIRO_JOB_RUNNER
 set +e
 "$@"
 rc=$?

@@ -7,4 +7,7 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY no_proxy
+# In the test environment every program runs in a job of its own, which ends whatever the program
+# leaves running (tools/wine/run_in_job.c).
+if [ -n "${VANTIRO_JOB_RUNNER:-}" ]; then exec wine "$VANTIRO_JOB_RUNNER" "$@"; fi
 exec wine "$@"
