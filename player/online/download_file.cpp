@@ -76,10 +76,27 @@ static int64_t RangeStart(const std::string& contentRange) {
   return ParseSize(contentRange.substr(begin, end - begin));
 }
 
+// The whole length of a "bytes first-last/length" or "bytes */length" range; -1 when it names none.
+static int64_t RangeLength(const std::string& contentRange) {
+  const size_t slash = contentRange.find('/');
+  if (slash == std::string::npos) return -1;
+  return ParseSize(contentRange.substr(slash + 1));
+}
+
 static std::string BuildHeaders(bool resume, int64_t offset) {
   std::string headers = kRequestHeaders;
   if (resume) headers += "\r\nRange:bytes=" + std::to_string(offset) + "-";
   return headers;
+}
+
+static HINTERNET OpenAddress(HINTERNET session, const std::string& url, const std::string& headers) {
+  return InternetOpenUrlA(session, url.c_str(), headers.c_str(), DWORD(headers.size()),
+                          INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE, 0);
+}
+
+static bool StatusCode(HINTERNET request, DWORD* status) {
+  DWORD size = sizeof *status;
+  return HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, status, &size, nullptr) != FALSE;
 }
 
 // Opens the file for the transfer: kept and positioned at its end when appending, else empty.
@@ -144,15 +161,25 @@ int DownloadFile(const std::string& url, const std::string& path, const Download
   InternetSetOptionA(h.session, INTERNET_OPTION_RECEIVE_TIMEOUT, &timeout, sizeof timeout);
 
   if (!resume) offset = 0;
-  const std::string headers = BuildHeaders(resume, offset);
-  h.url = InternetOpenUrlA(h.session, url.c_str(), headers.c_str(), DWORD(headers.size()),
-                           INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE, 0);
+  h.url = OpenAddress(h.session, url, BuildHeaders(resume, offset));
   if (!h.url) return Fail(kUrlNotOpened);
 
+  DWORD status = 0;
+  bool haveStatus = StatusCode(h.url, &status);
+  if (resume && haveStatus && status == 416) {
+    // The range starts at or past the end of the server's file. A file as long as the server's
+    // already holds the whole body; a longer one (a leftover of another copy), or a server that
+    // names no length, has the file start over from a request for the whole body.
+    if (RangeLength(HeaderText(h.url, HTTP_QUERY_CONTENT_RANGE)) == offset) return 0;
+    InternetCloseHandle(h.url);
+    resume = false;
+    offset = 0;
+    h.url = OpenAddress(h.session, url, BuildHeaders(resume, offset));
+    if (!h.url) return Fail(kUrlNotOpened);
+    haveStatus = StatusCode(h.url, &status);
+  }
+
   // An error status brings an error page, not the file: the file is not touched.
-  DWORD status = 0, statusSize = sizeof status;
-  const bool haveStatus = HttpQueryInfoA(h.url, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
-                                         &statusSize, nullptr) != FALSE;
   if (haveStatus && (status < 200 || status > 299)) return Fail(kUrlNotOpened);
   bool append = resume;
   if (resume && haveStatus) {

@@ -96,6 +96,7 @@ bool Control::Route(const std::string& path, const std::string& rawResponse, con
     target += "&drip_ms=" + std::to_string(options.dripMs);
   }
   if (options.resetAfter >= 0) target += "&reset_after=" + std::to_string(options.resetAfter);
+  if (options.file) target += "&file=1";
   return ControlCall(controlPort_, "POST", target, rawResponse, nullptr);
 }
 

@@ -12,6 +12,10 @@ struct RouteOptions {
   int dripBytes = 0;     // send in pieces of this size...
   int dripMs = 0;        // ...with this pause between them
   int resetAfter = -1;   // >= 0: reset the connection after that many bytes
+  // The bytes given are a file, served as a real server does: 200 with all of it, 206 for a
+  // range within it, 416 with "Content-Range: bytes */<length>" for a range starting at or past
+  // its end (the timing options above then do not apply).
+  bool file = false;
 };
 
 class Control {

@@ -19,6 +19,9 @@ beside the fake and names in VANTIRO_FAKE_HTTP_CONTROL_PORT:
 
     POST /route?path=/x[&method=GET][&host=a.example.test][&delay_ms=N][&drip_ms=N&drip_bytes=N]
                 [&reset_after=N][&keep_alive=1]     body = the exact response bytes to send
+    POST /route?path=/x&file=1[&method=GET][&host=a.example.test]
+                                                     body = a file, served as a real server does
+                                                     (see ranged_file)
     GET  /requests/count                             body = number of recorded requests
     GET  /requests/N                                 body = exact bytes of request N (0-based;
                                                      negative counts from the end)
@@ -163,6 +166,27 @@ class Response:
             lines.append("Connection: %s" % ("keep-alive" if keep else "close"))
         head = ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1")
         return head + self.body, keep
+
+
+def ranged_file(data):
+    """A handler serving data as a file server does: 200 with the whole body; for a
+    "Range: bytes=first-[last]" request 206 with that part, or 416 with "Content-Range:
+    bytes */<length>" when first is at or past the end."""
+    def answer(request):
+        wanted = (request.header("Range") or "").strip()
+        if not wanted.startswith("bytes="):
+            return Response(200, data)
+        first_text, _, last_text = wanted[len("bytes="):].partition("-")
+        try:
+            first = int(first_text)
+            last = min(int(last_text), len(data) - 1) if last_text.strip() else len(data) - 1
+        except ValueError:
+            return Response(200, data)
+        if first >= len(data) or last < first:
+            return Response(416, b"", headers=[("Content-Range", "bytes */%d" % len(data))])
+        return Response(206, data[first:last + 1],
+                        headers=[("Content-Range", "bytes %d-%d/%d" % (first, last, len(data)))])
+    return answer
 
 
 def _reset(conn):
@@ -395,6 +419,10 @@ class ControlServer:
         def number(name, default=0):
             return int(params.get(name, default))
 
+        if params.get("file") == "1":
+            self.fake.route(path, ranged_file(request.body), method=params.get("method") or None,
+                            host=params.get("host") or None)
+            return Response(200, b"ok")
         response = Response(raw=request.body,
                             delay=number("delay_ms") / 1000.0,
                             drip_bytes=number("drip_bytes"),

@@ -120,6 +120,30 @@ class ControlServerTest(unittest.TestCase):
             control.stop()
             fake.stop()
 
+    def test_serves_a_file_with_ranges(self):
+        fake, control = start_with_control()
+        try:
+            base = "http://127.0.0.1:%d" % control.port
+            urllib.request.urlopen(urllib.request.Request(base + "/route?path=/f&file=1", data=b"0123456789"))
+            cases = [
+                ("", b"HTTP/1.1 200 OK\r\n", None, b"0123456789"),
+                ("Range: bytes=4-\r\n", b"HTTP/1.1 206 ", b"Content-Range: bytes 4-9/10\r\n", b"456789"),
+                ("Range:bytes=2-3\r\n", b"HTTP/1.1 206 ", b"Content-Range: bytes 2-3/10\r\n", b"23"),
+                ("Range: bytes=10-\r\n", b"HTTP/1.1 416 ", b"Content-Range: bytes */10\r\n", b""),
+                ("Range: bytes=25-\r\n", b"HTTP/1.1 416 ", b"Content-Range: bytes */10\r\n", b""),
+            ]
+            for range_line, status, header, body in cases:
+                with self.subTest(range_line):
+                    reply = exchange(fake.port, ("GET /f HTTP/1.1\r\nHost: h\r\n%sConnection: close\r\n\r\n"
+                                                 % range_line).encode())
+                    self.assertTrue(reply.startswith(status), reply)
+                    if header:
+                        self.assertIn(header, reply)
+                    self.assertEqual(body, reply.split(b"\r\n\r\n", 1)[1])
+        finally:
+            control.stop()
+            fake.stop()
+
 
 if __name__ == "__main__":
     unittest.main()

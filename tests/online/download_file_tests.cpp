@@ -1,6 +1,7 @@
 // DownloadFile against the recording fake HTTP server (tests/fakes/http_fake.py), which this
 // program's driver starts beside it: fresh and resumed transfers, interruptions, error statuses,
-// a server that ignores the range, and the progress figures.
+// a server that ignores the range, a range past the end of the server's file, and the progress
+// figures.
 #include <gtest/gtest.h>
 #include <winsock2.h>
 #include <windows.h>
@@ -73,6 +74,15 @@ std::string Reply206(const std::string& body, size_t from) {
                          "Content-Range: bytes " + std::to_string(from) + "-" + std::to_string(body.size() - 1) + "/" +
                              std::to_string(body.size()) + "\r\n",
                          body.substr(from));
+}
+
+// The value of a request's Range header ("bytes=..."), "" when it has none.
+std::string RangeOf(const std::string& request) {
+  const size_t at = request.find("\r\nRange:");
+  if (at == std::string::npos) return std::string();
+  size_t begin = at + 8;
+  while (begin < request.size() && request[begin] == ' ') ++begin;
+  return request.substr(begin, request.find("\r\n", begin) - begin);
 }
 
 class DownloadFileTest : public ::testing::Test {
@@ -208,6 +218,40 @@ TEST_F(DownloadFileTest, ServerIgnoringTheRangeStartsTheFileOver) {
   EXPECT_EQ(0, Download(1000, true));
   EXPECT_TRUE(File() == body) << File().size();
   ExpectSteadyProgress(40000, 0, 40000);
+}
+
+// A partial file that already reaches the end of the server's file: the range cannot be
+// satisfied (416), and the answer must neither fail nor leave the file stuck for every later try.
+TEST_F(DownloadFileTest, RangePastTheServersEndCompletesOrStartsOver) {
+  const std::string body = Body(30000);
+  const struct {
+    const char* what;
+    std::string partial;
+    std::vector<std::string> ranges;  // the Range of each request, "" for none
+  } cases[] = {
+      {"partial as long as the file: already whole", body, {"bytes=30000-"}},
+      {"a longer leftover starts over", body + Body(5000), {"bytes=35000-", ""}},
+      {"a longer leftover of other bytes starts over", std::string(40000, 'x'), {"bytes=40000-", ""}},
+  };
+  fakehttp::RouteOptions file;
+  file.file = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(fake.Clear());
+    ASSERT_TRUE(fake.Route("/clip.avi", body, file));
+    ASSERT_TRUE(testsupport::WriteWholeFile(path, c.partial));
+    EXPECT_EQ(0, Download(int64_t(c.partial.size()), true));
+    EXPECT_TRUE(File() == body) << File().size();
+    std::vector<std::string> ranges;
+    for (int n = 0, count = fake.RequestCount(); n < count; ++n) ranges.push_back(RangeOf(fake.RequestBytes(n)));
+    EXPECT_EQ(c.ranges, ranges);
+    if (c.ranges.size() == 1) {
+      EXPECT_TRUE(progress.empty());
+    } else {
+      ExpectSteadyProgress(30000, 0, 30000);
+    }
+  }
+  EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST_F(DownloadFileTest, LengthsBeyondFourGigabytesAndMissingLengths) {

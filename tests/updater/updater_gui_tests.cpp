@@ -547,4 +547,19 @@ TEST_F(UpdaterRun, TheNextRunContinuesWhereAResetLeftOff) {
   ExpectOneExit(DownloadState());
 }
 
+// A leftover longer than the new program (of another copy) cannot be continued: the server
+// answers 416, and the program is fetched whole in its place.
+TEST_F(UpdaterRun, ALongerLeftoverPartialFileIsReplaced) {
+  ASSERT_TRUE(updateserver::ServeDescription(AutomaticUpdate()));
+  const std::string leftover(newPlayer_.size() + 5000, 'x');
+  ASSERT_TRUE(testsupport::WriteWholeFile(Partial(), leftover));
+  StartPlayer();
+  StartUpdater();
+  AnswerBox(kUpdated, IDNO);
+  ExpectEnds();
+  EXPECT_EQ(ProgramRanges(), (std::vector<std::string>{"bytes=" + std::to_string(leftover.size()) + "-", ""}));
+  ExpectNewPlayerInPlace();
+  ExpectOneExit(DownloadState());
+}
+
 }  // namespace

@@ -18,7 +18,10 @@ using DownloadProgress =
 // Copies the body of `url` into the file `path` (code page 936), in reads of 10,240 bytes.
 // With `resume` the file keeps its bytes, a "Range: bytes=<offset>-" request continues it and the
 // new bytes are appended; a server that answers with the whole body instead of the range starts
-// the file over. Without `resume` the file is created empty.
+// the file over. A server that cannot satisfy the range (416) because the file is already as long
+// as its own ends the download at once with success, the file untouched; when the file is longer,
+// or the server names no length, the file starts over from a request for the whole body. Without
+// `resume` the file is created empty.
 //
 // Returns 0 when the whole body arrived, -1 after a failure, which has then been reported in the
 // framework's plain message box: "Internet连接错误!" (no session), "不能打开该URL!" (the address
