@@ -47,6 +47,59 @@ std::string MediaFile(const char* name) {
   return path;
 }
 
+// A global memory block of another process holding `data`, as the shell hands a drop over: the
+// player frees the drop with DragFinish (GlobalFree), and memory from VirtualAllocEx is no block
+// of its heap. A few instructions run in the process on a thread of their own call GlobalAlloc
+// and copy the bytes in (kernel32 and ntdll lie at the same address in every process); the
+// thread's exit code is the block.
+HGLOBAL RemoteGlobalCopy(DWORD pid, const std::string& data) {
+  static const unsigned char kCode[] = {
+      0x53,                    // push ebx
+      0x8B, 0x5C, 0x24, 0x08,  // mov ebx, [esp+8]        the parameter: {GlobalAlloc, RtlMoveMemory, size, source}
+      0xFF, 0x73, 0x08,        // push dword [ebx+8]      size
+      0x6A, 0x00,              // push GMEM_FIXED
+      0xFF, 0x13,              // call [ebx]              GlobalAlloc
+      0x85, 0xC0,              // test eax, eax
+      0x74, 0x0C,              // jz done
+      0x50,                    // push eax                the block, kept for the return
+      0xFF, 0x73, 0x08,        // push dword [ebx+8]      size
+      0xFF, 0x73, 0x0C,        // push dword [ebx+12]     source
+      0x50,                    // push eax                destination
+      0xFF, 0x53, 0x04,        // call [ebx+4]            RtlMoveMemory
+      0x58,                    // pop eax
+      0x5B,                    // done: pop ebx
+      0xC2, 0x04, 0x00,        // ret 4
+  };
+  const size_t paramsAt = 32, dataAt = paramsAt + 16;
+  HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
+                                   PROCESS_VM_WRITE | PROCESS_VM_READ,
+                               FALSE, pid);
+  if (!process) return nullptr;
+  HGLOBAL block = nullptr;
+  bool stillRunning = false;
+  char* remote = static_cast<char*>(
+      VirtualAllocEx(process, nullptr, dataAt + data.size(), MEM_COMMIT | MEM_RESERVE, PAGE_EXECUTE_READWRITE));
+  HMODULE kernel32 = GetModuleHandleA("kernel32.dll");
+  const DWORD params[4] = {reinterpret_cast<DWORD>(GetProcAddress(kernel32, "GlobalAlloc")),
+                           reinterpret_cast<DWORD>(GetProcAddress(kernel32, "RtlMoveMemory")),
+                           static_cast<DWORD>(data.size()), reinterpret_cast<DWORD>(remote + dataAt)};
+  if (remote && params[0] && params[1] && WriteProcessMemory(process, remote, kCode, sizeof kCode, nullptr) &&
+      WriteProcessMemory(process, remote + paramsAt, params, sizeof params, nullptr) &&
+      WriteProcessMemory(process, remote + dataAt, data.data(), data.size(), nullptr) &&
+      FlushInstructionCache(process, remote, sizeof kCode)) {
+    HANDLE thread = CreateRemoteThread(process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(remote),
+                                       remote + paramsAt, 0, nullptr);
+    DWORD code = 0;
+    // A thread that has not ended keeps its code.
+    stillRunning = thread && WaitForSingleObject(thread, 10000) != WAIT_OBJECT_0;
+    if (thread && !stillRunning && GetExitCodeThread(thread, &code)) block = reinterpret_cast<HGLOBAL>(code);
+    if (thread) CloseHandle(thread);
+  }
+  if (remote && !stillRunning) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return block;
+}
+
 int EnvPort(const char* name) {
   const char* value = getenv(name);
   return value ? atoi(value) : 0;
@@ -145,19 +198,15 @@ TEST_F(PlayerOpens, PlaysAClipChosenInTheMediaFileDialog) {
   EXPECT_EQ("播放", PlayingState());
 }
 
-// WM_DROPFILES as the shell posts it: the DROPFILES block in the player's own memory.
+// WM_DROPFILES as the shell posts it: the DROPFILES block in a global memory block of the player.
 TEST_F(PlayerOpens, PlaysADroppedFile) {
   const std::string path = MediaFile("clip.avi");
   std::string block(sizeof(DROPFILES), '\0');
   reinterpret_cast<DROPFILES*>(&block[0])->pFiles = sizeof(DROPFILES);
   block += path;
   block.append(2, '\0');
-  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, program_->pid());
-  ASSERT_NE(process, nullptr);
-  void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  HGLOBAL remote = RemoteGlobalCopy(program_->pid(), block);
   ASSERT_NE(remote, nullptr);
-  ASSERT_TRUE(WriteProcessMemory(process, remote, block.data(), block.size(), nullptr));
-  CloseHandle(process);
   // First back to idle, so the playing that follows is the drop's.
   EnterUrl(MediaFile("not_media.avi"));
   ASSERT_TRUE(BecomesIdle());
