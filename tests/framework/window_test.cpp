@@ -462,6 +462,41 @@ TEST_F(FrameworkWindow, RealClicksAndKeysReachTheBoundHandlersWithTheirSender) {
   EXPECT_TRUE(testsupport::WaitUntil([] { return CountEvents(kInnerLabel, fw::ev::LeftDown) == 1; }, 2000));
 }
 
+// A window of the same thread that a press's handler lays over the control it pressed, as a
+// handler that activates another window does under wine without a window manager.
+HWND g_cover = nullptr;
+void CoverThePressedControl(const fw::Event& e) {
+  Record(e);
+  RECT r{};
+  GetWindowRect(e.hwnd, &r);
+  SetWindowPos(g_cover, HWND_TOP, r.left - 5, r.top - 5, r.right - r.left + 10, r.bottom - r.top + 10,
+               SWP_SHOWWINDOW | SWP_NOACTIVATE);
+}
+
+// The picture-button kinds act on a press and its release: the release of a tap (press and release
+// in one input) reaches the pressed control although the press's handler put a window over it.
+TEST_F(FrameworkWindow, APressedPictureControlTakesItsReleaseThoughItsPressCoveredIt) {
+  g_cover = CreateWindowExA(WS_EX_TOOLWINDOW, "Static", "cover", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                            nullptr);
+  ASSERT_NE(g_cover, nullptr);
+  for (fw::ControlId control : {kCanvas, kSurface}) {
+    SCOPED_TRACE(control == kCanvas ? "canvas" : "drawing surface");
+    const fw::Handler down = fw::GetHandler(kWin, control, fw::ev::LeftDown);
+    fw::SetHandler(kWin, control, fw::ev::LeftDown, CoverThePressedControl);
+    fw::SetHandler(kWin, control, fw::ev::LeftUp, Record);
+    const int ups = CountEvents(control, fw::ev::LeftUp);
+    EXPECT_TRUE(guidriver::Click(Handle(control), 8, 8)) << "the release went elsewhere";
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return CountEvents(control, fw::ev::LeftUp) == ups + 1; }, 2000));
+    EXPECT_TRUE(IsWindowVisible(g_cover)) << "the press's handler did not run";
+    EXPECT_EQ(GetCapture(), nullptr) << "the mouse is still held after the release";
+    ShowWindow(g_cover, SW_HIDE);
+    fw::SetHandler(kWin, control, fw::ev::LeftDown, down);
+    fw::SetHandler(kWin, control, fw::ev::LeftUp, nullptr);
+  }
+  DestroyWindow(g_cover);
+  g_cover = nullptr;
+}
+
 TEST_F(FrameworkWindow, TimerTicksReachTheHandlerUntilStopped) {
   fw::SetProperty(kWin, kTimer, fw::prop::TimerInterval, 1);
   ASSERT_TRUE(testsupport::WaitUntil([] { return CountEvents(kTimer, fw::ev::TimerFired) >= 5; }, 3000));
