@@ -54,7 +54,7 @@ EngineHost::EngineHost(int width, int height) {
   engine_ = engine::MediaEngineFromWindow(engineWindow_);
   if (engine_)
     engine_->SetEventHandler([this](int e, const std::vector<long>& v) { events.emplace_back(e, v); });
-  testsupport::PumpMessagesFor(50);
+  testsupport::PumpMessagesFor(0);  // what the creation queued
 }
 
 EngineHost::~EngineHost() {
@@ -126,7 +126,13 @@ PlaybackWatch EngineHost::WatchUntilIdle(DWORD milliseconds) {
     w.longestStill = std::max(w.longestStill, GetTickCount() - stillSince);
     w.lastPosition = position;
   }
-  testsupport::PumpMessagesFor(50);
+  // The open's result, which may still be on its way when the engine is already idle.
+  auto openFinished = [this] {
+    for (auto& e : events)
+      if (e.first == engine::kEventOpenFinished && !e.second.empty()) return true;
+    return false;
+  };
+  testsupport::WaitUntil(openFinished, 2000);
   for (auto& e : events)
     if (e.first == engine::kEventOpenFinished && !e.second.empty()) w.openResult = e.second[0];
   return w;

@@ -62,7 +62,6 @@ class ListViewChoosing : public ::testing::Test {
     for (const char* name : {"一.avi", "二.avi", "三.avi"}) fw::AddRow(kWin, kList, {name, "C:\\片"});
     list_ = fw::ControlHandle(kWin, kList);
     ASSERT_TRUE(guidriver::BringToFront(list_));
-    testsupport::PumpMessagesFor(30);
   }
   void TearDown() override {
     fw::SetHandler(kWin, kList, fw::ev::RowChosen, Record);

@@ -66,8 +66,6 @@ HWND MakeChild(HWND parent, const char* className, int x, int y, int width, int 
                          GetModuleHandleA(nullptr), nullptr);
 }
 
-void Flush(HWND) { testsupport::PumpMessagesFor(20); }
-
 int SizeMoveLoopsEntered() { return g_sizeMoveLoops.load(); }
 int LeftPressesReceived() { return g_leftPresses.load(); }
 

@@ -21,8 +21,6 @@ HWND MakeTopWindow(int width, int height, int x = 100, int y = 100, DWORD style 
 // A child window of the class (e.g. "BUTTON", "Edit").
 HWND MakeChild(HWND parent, const char* className, int x, int y, int width, int height, DWORD style = 0,
                const char* text = "");
-// Pumps messages until the window has none left in its queue (paints included).
-void Flush(HWND window);
 // How many system move or size loops windows made by MakeTopWindow have entered
 // (WM_ENTERSIZEMOVE), for drivers that must not move the pointer before a loop runs.
 int SizeMoveLoopsEntered();
