@@ -168,24 +168,26 @@ class Response:
         return head + self.body, keep
 
 
-def ranged_file(data):
+def ranged_file(data, headers=()):
     """A handler serving data as a file server does: 200 with the whole body; for a
     "Range: bytes=first-[last]" request 206 with that part, or 416 with "Content-Range:
-    bytes */<length>" when first is at or past the end."""
+    bytes */<length>" when first is at or past the end. headers go with every 200 and 206."""
+    extra = list(headers)
+
     def answer(request):
         wanted = (request.header("Range") or "").strip()
         if not wanted.startswith("bytes="):
-            return Response(200, data)
+            return Response(200, data, headers=list(extra))
         first_text, _, last_text = wanted[len("bytes="):].partition("-")
         try:
             first = int(first_text)
             last = min(int(last_text), len(data) - 1) if last_text.strip() else len(data) - 1
         except ValueError:
-            return Response(200, data)
+            return Response(200, data, headers=list(extra))
         if first >= len(data) or last < first:
             return Response(416, b"", headers=[("Content-Range", "bytes */%d" % len(data))])
         return Response(206, data[first:last + 1],
-                        headers=[("Content-Range", "bytes %d-%d/%d" % (first, last, len(data)))])
+                        headers=[("Content-Range", "bytes %d-%d/%d" % (first, last, len(data)))] + extra)
     return answer
 
 

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "stand_in_marker.h"
+
 namespace {
 
 constexpr char kClassName[] = "VantiroPlayerStandIn";
@@ -15,37 +17,13 @@ constexpr char kTitle[] = "Vantiro";
 
 std::string g_self;
 
-std::string Arguments() {
-  const char* line = GetCommandLineA();
-  if (*line == '"') {
-    ++line;
-    while (*line && *line != '"') ++line;
-    if (*line) ++line;
-  } else {
-    while (*line && *line != ' ' && *line != '\t') ++line;
-  }
-  while (*line == ' ' || *line == '\t') ++line;
-  return line;
-}
-
-// Writes the file whole or not at all: a test that sees it reads all of it.
-bool WriteMarker(const std::string& path, const std::string& text) {
-  const std::string partial = path + ".part";
-  HANDLE file = CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  WriteFile(file, text.data(), DWORD(text.size()), &written, nullptr);
-  CloseHandle(file);
-  return MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
-}
-
 bool Stubborn() { return GetFileAttributesA((g_self + ".stubborn").c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       if (Stubborn()) return 0;
-      WriteMarker(g_self + ".closed", "closed\n");
+      standin::WriteMarker(g_self + ".closed", "closed\n");
       DestroyWindow(window);
       return 0;
     case WM_DESTROY:
@@ -74,7 +52,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                 instance, nullptr);
   if (!window) return 1;
   ShowWindow(window, SW_SHOWNOACTIVATE);
-  if (!WriteMarker(g_self + ".started", Arguments() + "\n" + folder + "\n" + g_self + "\n")) return 1;
+  if (!standin::WriteMarker(g_self + ".started", standin::CommandLineArguments() + "\n" + folder + "\n" + g_self + "\n")) return 1;
 
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

@@ -18,26 +18,21 @@ import sys
 import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fakes"))
-from http_fake import FakeHttpServer, Response  # noqa: E402
+from http_fake import FakeHttpServer, Response, ranged_file  # noqa: E402
+
+
+CLIP_HEADERS = [("Accept-Ranges", "bytes"), ("Content-Type", "video/avi")]
 
 
 def clip_answer(data, seen, lock):
+    whole = ranged_file(data, CLIP_HEADERS)
+
     def answer(request):
         with lock:
             seen.append(request.header("Cookie") or "-")
         if "FTN5K" not in request.cookies():
             return Response(403, b"no cookie")
-        wanted = request.header("Range") or ""
-        if wanted.startswith("bytes="):
-            first, _, last = wanted[6:].partition("-")
-            start = int(first or 0)
-            end = min(int(last), len(data) - 1) if last else len(data) - 1
-            if start >= len(data):
-                return Response(416, headers=[("Content-Range", "bytes */%d" % len(data))])
-            return Response(206, data[start:end + 1],
-                            headers=[("Content-Range", "bytes %d-%d/%d" % (start, end, len(data))),
-                                     ("Accept-Ranges", "bytes"), ("Content-Type", "video/avi")])
-        return Response(200, data, headers=[("Accept-Ranges", "bytes"), ("Content-Type", "video/avi")])
+        return whole(request)
     return answer
 
 
