@@ -13,7 +13,7 @@ namespace {
 using fw::Kind;
 
 const fw::ColumnDef kResultColumns[] = {
-    {"序号", 50}, {"文件名称", 380}, {"磁力链", 250}, {"左键说明", 95}, {"右键说明", 95},
+    {"序号", 62}, {"文件名称", 368}, {"磁力链", 250}, {"左键说明", 95}, {"右键说明", 95},
 };
 
 const fw::ControlDef kControls[] = {
