@@ -10,8 +10,8 @@ the box's border. No pHYs chunk: the picture is drawn at its pixel size. Run it 
 """
 import math
 import os
-import struct
-import zlib
+
+from rgba_png import rgba_png
 
 WIDTH, HEIGHT = 38, 18
 CENTRE_X, CENTRE_Y = 18.0, 8.0   # pixel centres are at x + 0.5, y + 0.5
@@ -40,25 +40,8 @@ def pixel(x, y):
     return colour + (round(alpha * 255),)
 
 
-def png(width, height, pixel_at):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel_at(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
-
-
 def main():
-    data = png(WIDTH, HEIGHT, pixel)
+    data = rgba_png(WIDTH, HEIGHT, pixel)
     rows = []
     for i in range(0, len(data), 16):
         rows.append("    " + " ".join("0x%02x," % b for b in data[i:i + 16]))

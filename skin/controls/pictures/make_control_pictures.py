@@ -8,8 +8,10 @@ inch). Run it from anywhere; it writes next to the control sources:
     python3 skin/controls/pictures/make_control_pictures.py
 """
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art"))
+from rgba_png import rgba_png  # noqa: E402
 
 PIXELS_PER_METRE = 3780
 
@@ -27,22 +29,7 @@ MARK = {3: [9], 4: [8, 9], 5: [3, 7, 8, 9], 6: [3, 4, 6, 7, 8], 7: [3, 4, 5, 6, 
 
 
 def png(width, height, pixel):
-    """PNG bytes of an RGBA picture; pixel(x, y) gives (r, g, b, a)."""
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"pHYs", struct.pack(">IIB", PIXELS_PER_METRE, PIXELS_PER_METRE, 1))
-            + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
+    return rgba_png(width, height, pixel, PIXELS_PER_METRE)
 
 
 def box_pixel(frame, frame_alpha):
