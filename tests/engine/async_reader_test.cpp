@@ -92,11 +92,13 @@ class StallingSource : public MemorySource {
   HRESULT ReadAt(LONGLONG position, LONG length, BYTE* buffer, LONG* got) override {
     if (position + length > served_) {
       *got = 0;
-      while (!cancelled) Sleep(5);
+      stalled = true;
+      while (!cancelled) Sleep(5);  // a dead connection: nothing comes until the cancel
       return E_ABORT;
     }
     return MemorySource::ReadAt(position, length, buffer, got);
   }
+  std::atomic<bool> stalled{false};  // a read has reached the bytes that never come
 
  private:
   LONGLONG served_;
@@ -114,15 +116,17 @@ TEST_F(AsyncReader, CancellingAStalledSourceEndsTheBuild) {
       engine::MediaGraph graph;
       result = graph.BuildForSource(source, MEDIASUBTYPE_Avi, &frames);
       if (SUCCEEDED(result)) {
-        graph.Run();
-        testsupport::PumpMessagesFor(300);
+        graph.Run();  // then the stream reaches the missing bytes, and the graph's end waits for them
+        testsupport::WaitUntil([&] { return source->stalled.load(); }, 5000);
       }
     }
     built = true;
     CoUninitialize();
   });
-  testsupport::PumpMessagesFor(500);
-  EXPECT_FALSE(built) << "the splitter waits for bytes the source does not have";
+  // Measured from the first read of the missing bytes: for half a second nothing ends.
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return source->stalled.load(); }, 5000)) << "no read past the bytes served";
+  EXPECT_TRUE(testsupport::HoldsFor([&] { return !built.load(); }, 500))
+      << "the splitter waits for bytes the source does not have";
   source->Cancel();
   EXPECT_TRUE(testsupport::WaitUntil([&] { return built.load(); }, 5000));
   if (built) {

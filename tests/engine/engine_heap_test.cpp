@@ -13,7 +13,6 @@
 #include "test_support.h"
 
 using enginetest::MediaPath;
-using testsupport::PumpMessagesFor;
 using testsupport::WaitUntil;
 
 namespace {
@@ -71,7 +70,8 @@ TEST(EngineHeap, CreatingAndDestroyingTheWindowKeepsTheHeapSound) {
     ASSERT_NE(nullptr, w) << "round " << round;
     ASSERT_EQ("", HeapTrouble()) << "right after creation, round " << round;
     Churn();
-    PumpMessagesFor(20);
+    UpdateWindow(w);  // its paint, now
+    testsupport::PumpPendingMessages();
     ASSERT_EQ("", HeapTrouble()) << "after painting, round " << round;
     DestroyWindow(popup);
     ASSERT_EQ("", HeapTrouble()) << "after destruction, round " << round;
@@ -95,7 +95,8 @@ TEST(EngineHeap, LogoSettingsAndFailedOpensKeepTheHeapSound) {
     e->Open(MediaPath("not_media.avi"));
     WaitUntil([&] { return e->GetState() == engine::kStateIdle; }, 5000);
     e->Close();
-    PumpMessagesFor(30);
+    UpdateWindow(w);
+    testsupport::PumpPendingMessages();
     ASSERT_EQ("", HeapTrouble()) << "round " << round;
     DestroyWindow(popup);
     Churn();
@@ -113,7 +114,7 @@ TEST(EngineHeap, PlayingAndClosingKeepsTheHeapSound) {
     ASSERT_NE(nullptr, e);
     e->Open(MediaPath("clip.avi"));
     ASSERT_TRUE(WaitUntil([&] { return e->GetState() == engine::kStatePlaying; }, 8000));
-    PumpMessagesFor(300);
+    ASSERT_TRUE(WaitUntil([&] { return e->GetPosition() >= 300; }, 5000)) << "plays, round " << round;
     ASSERT_EQ("", HeapTrouble()) << "while playing, round " << round;
     if (round == 1) e->Close();  // otherwise destroyed while playing
     DestroyWindow(popup);

@@ -22,7 +22,7 @@ using engine::kStateOpening;
 using engine::kStatePaused;
 using engine::kStatePlaying;
 using enginetest::EngineHost;
-using testsupport::PumpMessagesFor;
+using testsupport::HoldsFor;
 using testsupport::WaitUntil;
 
 namespace {
@@ -77,9 +77,8 @@ TEST_F(EngineHttp, PlaysWhenTheCookieIsSentAndSeeks) {
   ASSERT_TRUE(host.WaitForState(kStatePlaying, 10000));
   EXPECT_TRUE(PlaysRed());
   EXPECT_NEAR(3000, e.GetDuration(), 80);
-  int f1 = host.FrameNumber();
-  PumpMessagesFor(500);
-  EXPECT_GT(host.FrameNumber(), f1);
+  const int f1 = host.FrameNumber();
+  EXPECT_TRUE(WaitUntil([&] { return host.FrameNumber() > f1; }, 3000)) << "still at frame " << f1;
   e.Pause();
   ASSERT_TRUE(host.WaitForState(kStatePaused, 3000));
   e.SetPosition(2000);
@@ -119,7 +118,7 @@ TEST_F(EngineHttp, WithoutTheCookieTheOpenFails) {
   host.engine().SetConfig(engine::kSettingHttpCookie, "FTN5K=");
   host.engine().Open(AddressA("/clip.avi"));
   ASSERT_TRUE(host.WaitForState(kStateIdle, 10000));
-  PumpMessagesFor(100);
+  WaitUntil([&] { return OpenResult() != 1; }, 3000);
   EXPECT_EQ(static_cast<long>(0x80190193), OpenResult()) << "HTTP 403";
   EXPECT_EQ(kStateIdle, host.engine().GetState());
 }
@@ -141,8 +140,9 @@ TEST_F(EngineHttp, ARedirectToAnotherHostGoesWithoutTheCookie) {
   host.engine().Open(AddressA("/other/clip.avi"));
   ASSERT_TRUE(host.WaitForState(kStatePlaying, 10000));
   EXPECT_TRUE(PlaysRed());
+  // Played on to the end from 2.5 s: every request the medium needed has been made.
   host.engine().SetPosition(2500);
-  PumpMessagesFor(300);
+  ASSERT_TRUE(host.WaitForState(kStateIdle, 10000));
   int toA = 0, toB = 0;
   for (const std::string& line : ServerLog()) {
     if (line.rfind("A ", 0) == 0) {
@@ -174,11 +174,11 @@ TEST_F(EngineHttp, AServerThatNeverAnswersBlocksNothing) {
   DWORD before = GetTickCount();
   e.Open(silent);
   EXPECT_LT(GetTickCount() - before, 200u);
-  // The window thread keeps running its messages while the engine waits.
+  // For a second the open waits, and the window thread keeps running its messages meanwhile: a
+  // wait for the network on this thread would hold it until the 15 s receive time-out.
   DWORD pumpStart = GetTickCount();
-  PumpMessagesFor(1000);
-  EXPECT_LT(GetTickCount() - pumpStart, 1300u);
-  EXPECT_EQ(kStateOpening, e.GetState());
+  EXPECT_TRUE(HoldsFor([&] { return e.GetState() == kStateOpening; }, 1000)) << "state " << e.GetState();
+  EXPECT_LT(GetTickCount() - pumpStart, 5000u);
   before = GetTickCount();
   e.Close();
   EXPECT_LT(GetTickCount() - before, 200u);
@@ -189,7 +189,7 @@ TEST_F(EngineHttp, AServerThatNeverAnswersBlocksNothing) {
   EXPECT_TRUE(PlaysRed());
   // And a second open replaces a hanging one just as well.
   e.Open(silent);
-  PumpMessagesFor(300);
+  EXPECT_TRUE(HoldsFor([&] { return e.GetState() == kStateOpening; }, 300)) << "hangs before it is replaced";
   e.Open(enginetest::MediaPath("clip.avi"));
   ASSERT_TRUE(host.WaitForState(kStatePlaying, 10000));
 }
@@ -229,7 +229,8 @@ TEST_F(EngineHttp, UnreachableAddressesFailCleanly) {
     host.events.clear();
     host.engine().Open(a);
     EXPECT_TRUE(host.WaitForState(kStateIdle, 20000));
-    PumpMessagesFor(50);
+    WaitUntil([&] { return OpenResult() != 1; }, 3000);
+    ASSERT_NE(1, OpenResult()) << "no event 6";
     EXPECT_NE(0, OpenResult());
   }
   host.engine().Open(AddressA("/clip.avi"));
@@ -315,8 +316,8 @@ TEST_F(HttpSource, FailuresAndCancelling) {
     hr = s->Connect();
     done = true;
   });
-  Sleep(300);
-  EXPECT_FALSE(done);
+  // The server never answers: the connect does not end by itself.
+  EXPECT_TRUE(HoldsFor([&] { return !done.load(); }, 300));
   DWORD before = GetTickCount();
   s->Cancel();
   bool ended = WaitUntil([&] { return done.load(); }, 16000);

@@ -11,7 +11,7 @@ using engine::kStatePaused;
 using engine::kStatePlaying;
 using enginetest::EngineHost;
 using enginetest::MediaPath;
-using testsupport::PumpMessagesFor;
+using testsupport::HoldsFor;
 using testsupport::WaitUntil;
 
 namespace {
@@ -64,25 +64,21 @@ TEST_F(EnginePlayback, PlaysPausesSeeksAndEnds) {
   EXPECT_NEAR(3000, e.GetDuration(), 80);
 
   // Position and picture advance.
-  PumpMessagesFor(500);
-  long p1 = e.GetPosition();
-  int f1 = host.FrameNumber();
-  PumpMessagesFor(500);
-  long p2 = e.GetPosition();
-  int f2 = host.FrameNumber();
-  EXPECT_GT(p1, 150);
-  EXPECT_GT(p2, p1 + 300);
-  ASSERT_GE(f1, 0);
-  EXPECT_GT(f2, f1 + 5);
+  ASSERT_TRUE(WaitUntil([&] { return e.GetPosition() > 150 && host.FrameNumber() >= 0; }, 3000))
+      << "position " << e.GetPosition() << ", frame " << host.FrameNumber();
+  const long p1 = e.GetPosition();
+  const int f1 = host.FrameNumber();
+  EXPECT_TRUE(WaitUntil([&] { return e.GetPosition() > p1 + 300 && host.FrameNumber() > f1 + 5; }, 3000))
+      << "from " << p1 << " (frame " << f1 << ") to " << e.GetPosition() << " (frame " << host.FrameNumber()
+      << ")";
 
-  // Pause holds both.
+  // Pause holds both: once the paused picture is steady, neither moves over half a second.
   e.Pause();
   ASSERT_TRUE(host.WaitForState(kStatePaused, 2000));
-  int held = host.WaitForSteadyFrame(2000);
-  long heldAt = e.GetPosition();
-  PumpMessagesFor(500);
-  EXPECT_EQ(held, host.FrameNumber());
-  EXPECT_EQ(heldAt, e.GetPosition());
+  const int held = host.WaitForSteadyFrame(2000);
+  const long heldAt = e.GetPosition();
+  EXPECT_TRUE(HoldsFor([&] { return host.FrameNumber() == held && e.GetPosition() == heldAt; }, 500))
+      << "frame " << held << " -> " << host.FrameNumber() << ", position " << heldAt << " -> " << e.GetPosition();
 
   // A seek while paused shows the frame of that time (frame 50 at 2 s).
   e.SetPosition(2000);
@@ -100,7 +96,12 @@ TEST_F(EnginePlayback, PlaysPausesSeeksAndEnds) {
   EXPECT_EQ(0, e.GetPosition());
 
   // States reported as event 1 (new, previous); event 6 with 0 for the open.
-  PumpMessagesFor(50);
+  auto endReported = [&] {
+    for (auto it = host.events.rbegin(); it != host.events.rend(); ++it)
+      if (it->first == engine::kEventStateChanged) return !it->second.empty() && it->second[0] == kStateIdle;
+    return false;
+  };
+  EXPECT_TRUE(WaitUntil(endReported, 2000)) << "no event 1 for the end";
   std::vector<std::vector<long>> states;
   bool opened = false;
   for (auto& ev : host.events) {
@@ -116,16 +117,22 @@ TEST_F(EnginePlayback, PlaysPausesSeeksAndEnds) {
 TEST_F(EnginePlayback, CloseReturnsToIdleAndSeekWhileRunningLands) {
   auto& e = host.engine();
   OpenClip();
-  e.SetPosition(1500);
-  PumpMessagesFor(600);
-  int f = host.FrameNumber();
-  EXPECT_GE(f, 37);
-  EXPECT_LE(f, 60);
+  // Back from past the first second to 0.2 s (frame 5): only a seek that landed shows a frame
+  // below 25 again while playing (the end would show black, which reads as frame 0).
+  ASSERT_TRUE(WaitUntil([&] { return host.FrameNumber() >= 25; }, 5000)) << "frame " << host.FrameNumber();
+  e.SetPosition(200);
+  int f = -1;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        f = host.FrameNumber();
+        return e.GetState() == kStatePlaying && f >= 3 && f < 22;
+      },
+      5000))
+      << "frame " << f << ", state " << e.GetState();
   e.Close();
   EXPECT_EQ(kStateIdle, e.GetState());
   EXPECT_EQ(0, e.GetPosition());
-  PumpMessagesFor(100);
-  EXPECT_EQ('K', host.ColourAt(80, 48)) << "no logo set: black after close";
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(80, 48) == 'K'; }, 3000)) << "no logo set: black after close";
   // Commands while idle are harmless.
   e.Play();
   e.Pause();
@@ -180,19 +187,22 @@ TEST_F(EnginePlayback, PictureSettingsChangeWhatIsPainted) {
   for (const PictureCase& c : kPictureCases) {
     SCOPED_TRACE(c.name);
     host.engine().SetConfig(c.setting, c.value);
-    PumpMessagesFor(150);
+    auto shown = [&] {
+      for (const auto& p : c.probes)
+        if (host.ColourAt(p.x, p.y) != p.colour) return false;
+      return true;
+    };
+    WaitUntil(shown, 3000);
     for (const auto& p : c.probes) EXPECT_EQ(p.colour, host.ColourAt(p.x, p.y)) << "at " << p.x << "," << p.y;
     // Back to the plain picture before the next case.
     host.engine().SetConfig(c.setting, c.setting == engine::kSettingAspectRatio ? "0;0"
                                        : (c.setting >= 214 && c.setting <= 217) ? "50"
                                                                                 : "0");
-    PumpMessagesFor(100);
-    EXPECT_EQ('R', host.ColourAt(80, 48));
+    EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(80, 48) == 'R' && host.ColourAt(240, 144) == 'Y'; }, 3000));
   }
   host.engine().SetConfig(engine::kSettingRotation, "-270");
   EXPECT_EQ("-270", host.engine().GetConfig(engine::kSettingRotation)) << "read back as written";
-  PumpMessagesFor(150);
-  EXPECT_EQ('R', host.ColourAt(214, 60)) << "-270 turns like 90";
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(214, 60) == 'R'; }, 3000)) << "-270 turns like 90";
 }
 
 TEST_F(EnginePlayback, SettingsWrittenBeforeOpenApplyToThePicture) {
@@ -210,12 +220,10 @@ TEST(EngineTrim, BlackBordersAreCutWhenAsked) {
   ASSERT_TRUE(host.WaitForState(kStatePlaying, 8000));
   host.engine().Pause();
   ASSERT_TRUE(host.WaitForState(kStatePaused, 3000));
-  PumpMessagesFor(300);
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(120, 100) == 'R'; }, 3000)) << "the picture shows";
   EXPECT_EQ('K', host.ColourAt(20, 100));
-  EXPECT_EQ('R', host.ColourAt(120, 100));
   host.engine().SetConfig(engine::kSettingTrimBlackBorders, "1");
-  PumpMessagesFor(200);
-  EXPECT_EQ('R', host.ColourAt(20, 100));
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(20, 100) == 'R'; }, 3000));
   EXPECT_EQ('R', host.ColourAt(20, 8));
   EXPECT_EQ('G', host.ColourAt(380, 190));
 }
@@ -230,32 +238,28 @@ TEST_F(EnginePlayback, OnScreenTextIsDrawnOverVideoAndIdle) {
   e.SetConfig(engine::kSettingOsdMargin, "20");
   e.SetConfig(engine::kSettingOsdOutline, "1");
   e.SetConfig(engine::kSettingOsdText, "播放测试 OSD");
-  PumpMessagesFor(100);
-  int lit = host.CountWhite(textArea[0], textArea[1], textArea[2], textArea[3]);
-  EXPECT_GT(lit, 100);
+  auto lit = [&] { return host.CountWhite(textArea[0], textArea[1], textArea[2], textArea[3]); };
+  EXPECT_TRUE(WaitUntil([&] { return lit() > 100; }, 3000)) << lit();
   EXPECT_EQ(0, host.CountWhite(0, 70, 320, 180)) << "nothing written below the text line";
   EXPECT_EQ("播放测试 OSD", e.GetConfig(engine::kSettingOsdText));
 
   // A smaller size and another margin move the text.
   e.SetConfig(engine::kSettingOsdMargin, "100");
   e.SetConfig(engine::kSettingOsdFontSize, "20");
-  PumpMessagesFor(100);
+  auto moved = [&] { return host.CountWhite(100, 100, 320, 122); };
+  EXPECT_TRUE(WaitUntil([&] { return moved() > 30; }, 3000)) << moved();
   EXPECT_EQ(0, host.CountWhite(textArea[0], textArea[1], textArea[2], 95));
-  EXPECT_GT(host.CountWhite(100, 100, 320, 122), 30);
 
   e.SetConfig(engine::kSettingOsdEnabled, "0");
-  PumpMessagesFor(100);
-  EXPECT_EQ(0, host.CountWhite(100, 100, 320, 122)) << "switched off";
+  EXPECT_TRUE(WaitUntil([&] { return moved() == 0; }, 3000)) << "switched off";
   e.SetConfig(engine::kSettingOsdEnabled, "1");
 
   // Stays over the idle screen, as the stop button expects.
   e.Close();
   e.SetConfig(engine::kSettingOsdText, "播放已停止 ");
-  PumpMessagesFor(100);
-  EXPECT_GT(host.CountWhite(100, 100, 320, 122), 30);
+  EXPECT_TRUE(WaitUntil([&] { return moved() > 30; }, 3000)) << moved();
   e.SetConfig(engine::kSettingOsdText, "");
-  PumpMessagesFor(100);
-  EXPECT_EQ(0, host.CountWhite(0, 0, 320, 240));
+  EXPECT_TRUE(WaitUntil([&] { return host.CountWhite(0, 0, 320, 240) == 0; }, 3000));
 }
 
 TEST_F(EnginePlayback, CustomLogoShowsWhileIdle) {
@@ -263,32 +267,27 @@ TEST_F(EnginePlayback, CustomLogoShowsWhileIdle) {
   HBITMAP small = MakeTwoColourBitmap(64, 32, RGB(255, 0, 255), RGB(0, 255, 255));
   HBITMAP large = MakeTwoColourBitmap(1400, 749, RGB(0, 0, 255), RGB(255, 255, 0));
   e.SetCustomLogo(reinterpret_cast<std::intptr_t>(small));
-  PumpMessagesFor(50);
   // Own size, centred: 128..192 x 104..136.
-  EXPECT_EQ('M', host.ColourAt(140, 120));
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(140, 120) == 'M'; }, 3000));
   EXPECT_EQ('C', host.ColourAt(180, 120));
   EXPECT_EQ('K', host.ColourAt(120, 120));
   EXPECT_EQ('K', host.ColourAt(10, 10));
 
   // While a medium plays the picture replaces the logo; after the end it is back.
   OpenClip();
-  PumpMessagesFor(300);
-  EXPECT_EQ('B', host.ColourAt(140, 120));
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(140, 120) == 'B'; }, 3000));
   e.SetPosition(2900);
   ASSERT_TRUE(host.WaitForState(kStateIdle, 5000));
-  PumpMessagesFor(100);
-  EXPECT_EQ('M', host.ColourAt(140, 120));
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(140, 120) == 'M'; }, 3000));
 
   // A large logo is shrunk to fit (1400 x 749 into 320 x 171, from y = 34).
   e.SetCustomLogo(reinterpret_cast<std::intptr_t>(large));
-  PumpMessagesFor(50);
-  EXPECT_EQ('B', host.ColourAt(40, 120));
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(40, 120) == 'B'; }, 3000));
   EXPECT_EQ('Y', host.ColourAt(280, 120));
   EXPECT_EQ('K', host.ColourAt(160, 20));
 
   e.SetCustomLogo(0);
-  PumpMessagesFor(50);
-  EXPECT_EQ('K', host.ColourAt(40, 120));
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(40, 120) == 'K'; }, 3000));
   DeleteObject(small);
   DeleteObject(large);
 }
@@ -318,8 +317,10 @@ TEST_F(EnginePlayback, VolumeAndSettingsReadBack) {
   EXPECT_EQ("3", e.GetConfig(engine::kSettingAudioTrack));
   e.SetVolume(300);
   e.SetConfig(engine::kSettingSoundChannel, "1");
-  PumpMessagesFor(200);
-  EXPECT_EQ(kStatePlaying, e.GetState()) << "sound settings without a sound device change nothing else";
+  // The settings change nothing else: the medium plays on past them.
+  const long at = e.GetPosition();
+  EXPECT_TRUE(WaitUntil([&] { return e.GetState() != kStatePlaying || e.GetPosition() > at + 200; }, 3000));
+  EXPECT_EQ(kStatePlaying, e.GetState());
 }
 
 struct BadInput {
@@ -348,10 +349,13 @@ TEST_F(EnginePlayback, BadInputGoesIdleAndTheEngineStaysUsable) {
     e.Open(in.path);
     EXPECT_LT(GetTickCount() - before, 200u);
     EXPECT_TRUE(host.WaitForState(kStateIdle, 15000));
-    PumpMessagesFor(50);
     long result = 0;
-    for (auto& ev : host.events)
-      if (ev.first == engine::kEventOpenFinished && !ev.second.empty()) result = ev.second[0];
+    auto reported = [&] {
+      for (auto& ev : host.events)
+        if (ev.first == engine::kEventOpenFinished && !ev.second.empty()) result = ev.second[0];
+      return result != 0;
+    };
+    WaitUntil(reported, 3000);
     EXPECT_LT(result, 0) << "open failure reported as event 6";
     OpenClip();
     EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(80, 48) == 'R'; }, 3000)) << "the next open plays";
@@ -377,7 +381,7 @@ TEST_F(EnginePlayback, OpensAPathWithChineseCharacters) {
   EXPECT_TRUE(host.WaitForState(kStatePlaying, 8000));
   EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(80, 48) == 'R'; }, 3000));
   host.engine().Close();
-  PumpMessagesFor(300);  // the graph lets go of the file
+  EXPECT_TRUE(WaitUntil([&] { return DeleteFileA(path.c_str()) != 0; }, 5000)) << "the graph lets go of the file";
   testsupport::RemoveFolderTree(folder);
 }
 
@@ -386,8 +390,7 @@ TEST_F(EnginePlayback, OpenReplacesThePlayingMedium) {
   host.engine().Open(MediaPath("letterbox.avi"));
   ASSERT_TRUE(host.WaitForState(kStatePlaying, 8000));
   EXPECT_NEAR(1000, host.engine().GetDuration(), 80);
-  PumpMessagesFor(200);
-  EXPECT_EQ('K', host.ColourAt(160, 10)) << "the letterbox clip's bar";
+  EXPECT_TRUE(WaitUntil([&] { return host.ColourAt(160, 10) == 'K'; }, 3000)) << "the letterbox clip's bar";
 }
 
 TEST(EngineWindow, DestroyingTheWindowWhilePlayingEndsCleanly) {

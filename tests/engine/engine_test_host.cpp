@@ -54,7 +54,7 @@ EngineHost::EngineHost(int width, int height) {
   engine_ = engine::MediaEngineFromWindow(engineWindow_);
   if (engine_)
     engine_->SetEventHandler([this](int e, const std::vector<long>& v) { events.emplace_back(e, v); });
-  testsupport::PumpMessagesFor(0);  // what the creation queued
+  testsupport::PumpPendingMessages();  // what the creation queued
 }
 
 EngineHost::~EngineHost() {

@@ -11,6 +11,9 @@ bool RunningUnderWine();
 // Pumps the calling thread's messages for about the given time.
 void PumpMessagesFor(DWORD milliseconds);
 
+// Handles what is in the calling thread's queue now (sent, posted, input, paints), without waiting.
+inline void PumpPendingMessages() { PumpMessagesFor(0); }
+
 // Pumps messages until pred() holds or the time runs out; returns pred()'s last value.
 template <class Pred>
 bool WaitUntil(Pred pred, DWORD milliseconds) {
@@ -20,6 +23,20 @@ bool WaitUntil(Pred pred, DWORD milliseconds) {
     PumpMessagesFor(5);
   }
   return true;
+}
+
+// For checks that something does NOT happen: pumps messages for the window of time and returns
+// false as soon as pred() fails. Start the window only once the thing watched is known to be live
+// (the position has moved, the program reached the point where it would act), so that a starved
+// machine neither passes nor fails it by chance.
+template <class Pred>
+bool HoldsFor(Pred pred, DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < milliseconds) {
+    if (!pred()) return false;
+    PumpMessagesFor(5);
+  }
+  return pred();
 }
 
 // A fresh empty folder under the temp folder, named after the test; removed by the caller.
