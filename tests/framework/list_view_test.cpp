@@ -73,8 +73,10 @@ class ListViewChoosing : public ::testing::Test {
     SendMessageA(list_, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
     return {item.left + 30, (item.top + item.bottom) / 2};
   }
-  // Waits past the double-click time, so that the next click starts afresh.
-  void SettleInput() { testsupport::PumpMessagesFor(GetDoubleClickTime() + 100); }
+  // After the driver saw the input taken (and so handled) by this thread: what its handling
+  // queued, so that a second choice it would make is there to be seen. The driver sends a press
+  // at the place of the last one only past the double-click time.
+  void HandleWhatIsQueued() { testsupport::PumpPendingMessages(); }
   HWND list_ = nullptr;
 };
 
@@ -96,12 +98,9 @@ TEST_F(ListViewChoosing, ClicksAndKeysChooseEachRowOnce) {
     g_events.clear();
     fw::SetHandler(kWin, kList, fw::ev::RowChosen, c.handler);
     const POINT at = RowMiddle(c.row);
-    if (c.twice)
-      guidriver::DoubleClick(list_, at.x, at.y);
-    else
-      guidriver::Click(list_, at.x, at.y);
+    ASSERT_TRUE(c.twice ? guidriver::DoubleClick(list_, at.x, at.y) : guidriver::Click(list_, at.x, at.y));
     EXPECT_TRUE(testsupport::WaitUntil([] { return !Events(fw::ev::RowChosen).empty(); }, 2000));
-    SettleInput();
+    HandleWhatIsQueued();
     EXPECT_EQ(c.chosen, Events(fw::ev::RowChosen));
     EXPECT_EQ(c.row, fw::GetProperty(kWin, kList, fw::prop::CurrentRow));
   }
@@ -109,10 +108,9 @@ TEST_F(ListViewChoosing, ClicksAndKeysChooseEachRowOnce) {
   // Two clicks on two rows, each its own choice.
   g_events.clear();
   fw::SetHandler(kWin, kList, fw::ev::RowChosen, Record);
-  guidriver::Click(list_, RowMiddle(0).x, RowMiddle(0).y);
-  SettleInput();
-  guidriver::Click(list_, RowMiddle(1).x, RowMiddle(1).y);
-  SettleInput();
+  ASSERT_TRUE(guidriver::Click(list_, RowMiddle(0).x, RowMiddle(0).y));
+  ASSERT_TRUE(guidriver::Click(list_, RowMiddle(1).x, RowMiddle(1).y));
+  HandleWhatIsQueued();
   EXPECT_EQ((std::vector<int>{0, 1}), Events(fw::ev::RowChosen));
 
   // Enter chooses the current row.
@@ -127,15 +125,15 @@ TEST_F(ListViewChoosing, ClicksBesideTheRowsAndRightClicksChooseNothing) {
   // Below the last row.
   RECT client;
   GetClientRect(list_, &client);
-  guidriver::Click(list_, 40, client.bottom - 10);
-  SettleInput();
+  ASSERT_TRUE(guidriver::Click(list_, 40, client.bottom - 10));
+  HandleWhatIsQueued();
   EXPECT_TRUE(Events(fw::ev::RowChosen).empty());
 
   // A right click raises its own event only.
   const POINT at = RowMiddle(1);
-  guidriver::Click(list_, at.x, at.y, true);
+  ASSERT_TRUE(guidriver::Click(list_, at.x, at.y, true));
   EXPECT_TRUE(testsupport::WaitUntil([] { return !Events(fw::ev::RowRightClicked).empty(); }, 2000));
-  SettleInput();
+  HandleWhatIsQueued();
   EXPECT_EQ(std::vector<int>{1}, Events(fw::ev::RowRightClicked));
   EXPECT_TRUE(Events(fw::ev::RowChosen).empty());
 }

@@ -235,7 +235,7 @@ TEST(PictureBox, ShowsPngWithAlphaAndJpegAndDropsBadBytes) {
   ASSERT_TRUE(fw::LoadWindow(kWindow));
   HWND box = fw::ControlHandle(kWin, kBox);
   ASSERT_NE(nullptr, box);
-  testsupport::PumpMessagesFor(50);
+  testsupport::PumpPendingMessages();  // what loading the window queued
 
   // Left third opaque red, middle third half-transparent red, right third fully transparent.
   std::string png = fixtures::MakePng(60, 40, [](int x, int) {

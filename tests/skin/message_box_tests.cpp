@@ -97,7 +97,7 @@ class MessageBoxTest : public skintest::SkinTablesTest {
     if (!realFade) skin::MessageBoxFadeStarter = &CountingStarter;
     ShowWindow(box_, SW_SHOWNOACTIVATE);
     UpdateWindow(box_);
-    testsupport::PumpMessagesFor(0);  // what showing it queued
+    testsupport::PumpPendingMessages();  // what showing it queued
   }
 
   skin::WindowRecord* Record() { return skin::RecordOfWindow(box_); }

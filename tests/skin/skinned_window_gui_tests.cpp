@@ -73,7 +73,7 @@ class RealInput : public skintest::SkinTablesTest {
     const bool reached = testsupport::WaitUntil([&] { return finished && done(); }, kWait);
     driver.join();
     EXPECT_TRUE(dragged) << "the drag's input did not reach the window";
-    testsupport::PumpMessagesFor(50);
+    testsupport::PumpPendingMessages();  // what the end of the move loop queued
     return reached;
   }
 

@@ -8,6 +8,7 @@
 // settings; it is started from another current folder, which holds a decoy Vantiro.exe.
 #include <windows.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "gui_driver.h"
+#include "skinned_box_checks.h"
 #include "test_support.h"
 #include "update_server_control.h"
 
@@ -54,38 +56,37 @@ constexpr BYTE kFadedInAlpha = 250;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// Whether a process of the program file `path`, other than the process `known`, runs.
+bool AnotherProcessOf(const std::string& path, DWORD known) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return true;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  bool found = false;
+  for (BOOL more = Process32First(snapshot, &entry); more && !found; more = Process32Next(snapshot, &entry)) {
+    if (entry.th32ProcessID == known) continue;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+    if (!process) continue;
+    char image[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    found = QueryFullProcessImageNameA(process, 0, image, &size) && lstrcmpiA(image, path.c_str()) == 0;
+    CloseHandle(process);
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
 // The download's own failures come in the framework's plain box; the updater's messages in the
 // skinned one.
 bool IsPlainBoxText(const std::string& text) { return text == kUrlNotOpened || text == kReadFailed; }
 
-BYTE LayeredAlpha(HWND box) {
-  BYTE alpha = 0;
-  DWORD flags = 0;
-  COLORREF key = 0;
-  return GetLayeredWindowAttributes(box, &key, &alpha, &flags) ? alpha : 0;
-}
+using testsupport::LayeredAlpha;
 
 // What is missing of the skin on an open box of the updater; empty when it is all there.
 std::string SkinnedFaults(HWND box) {
   std::string faults;
   if (guidriver::ReadText(box) != kMessageCaption) faults += "caption \"" + guidriver::ReadText(box) + "\"; ";
-  if (!(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_LAYERED)) faults += "not layered; ";
-  RECT r{};
-  GetWindowRect(box, &r);
-  const int w = r.right - r.left;
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  if (GetWindowRgn(box, region) == ERROR) faults += "no region; ";
-  else if (PtInRegion(region, 0, 0) || PtInRegion(region, w - 1, 0) || !PtInRegion(region, w / 2, 0))
-    faults += "corners not rounded; ";
-  DeleteObject(region);
-  int buttons = 0;
-  for (HWND child = FindWindowExW(box, nullptr, L"Button", nullptr); child;
-       child = FindWindowExW(box, child, L"Button", nullptr)) {
-    ++buttons;
-    if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW) faults += "a button is not skinned; ";
-  }
-  if (buttons == 0) faults += "no buttons; ";
-  return faults;
+  return faults + testsupport::SkinnedBoxFaults(box);
 }
 
 std::string Fixture(const char* name) {
@@ -272,9 +273,11 @@ class UpdaterRun : public ::testing::Test {
     if (started) {
       ASSERT_TRUE(guidriver::WaitFor([&] { return Exists(record); }, kEndMs));
       EXPECT_EQ(testsupport::ReadWholeFile(record), "\n" + program_ + "\n" + Player() + "\n");
+      EXPECT_TRUE(AnotherProcessOf(Player(), player_.pid())) << "the stand-in stays until asked to close";
     } else {
-      // The updater has ended: a player it started has had time to write its record.
-      testsupport::PumpMessagesFor(500);
+      // The updater has ended, so a player it started exists by now: the stand-in writes its
+      // record as it starts and then stays until asked to close.
+      EXPECT_FALSE(AnotherProcessOf(Player(), player_.pid())) << "a player started by the updater runs";
       EXPECT_FALSE(Exists(record));
     }
     EXPECT_FALSE(Exists(current_ + "\\Vantiro.exe.started"));

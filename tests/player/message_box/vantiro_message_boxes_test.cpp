@@ -14,11 +14,14 @@
 
 #include "bar_layout.h"
 #include "gui_driver.h"
+#include "skinned_box_checks.h"
 #include "test_support.h"
 #include "update_server_control.h"
 #include "windows/window_ids.h"
 
 namespace {
+
+using testsupport::LayeredAlpha;
 
 using namespace player;
 
@@ -33,14 +36,6 @@ constexpr char kAboutFirstLine[] = "Vantiro 视频播放器\r\n";
 constexpr int kMenuItemHeight = 20;
 constexpr int kMenuSeparatorHeight = 9;
 constexpr int kMenuFrame = 3;
-
-BYTE LayeredAlpha(HWND box) {
-  BYTE alpha = 0;
-  DWORD flags = 0;
-  COLORREF key = 0;
-  if (!GetLayeredWindowAttributes(box, &key, &alpha, &flags)) return 0;
-  return alpha;
-}
 
 bool IsDark(COLORREF c) { return GetRValue(c) < 70 && GetGValue(c) < 70 && GetBValue(c) < 70; }
 
@@ -78,24 +73,10 @@ std::string TextFaults(HWND box) {
 }
 
 std::string SkinnedFaults(HWND box) {
-  std::string faults;
-  if (!(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_LAYERED)) faults += "not layered; ";
+  std::string faults = testsupport::SkinnedBoxFaults(box);
   if (LayeredAlpha(box) != 250) faults += "alpha " + std::to_string(LayeredAlpha(box)) + "; ";
   RECT r{};
   GetWindowRect(box, &r);
-  const int w = r.right - r.left;
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  if (GetWindowRgn(box, region) == ERROR) faults += "no region; ";
-  else if (PtInRegion(region, 0, 0) || PtInRegion(region, w - 1, 0) || !PtInRegion(region, w / 2, 0))
-    faults += "corners not rounded; ";
-  DeleteObject(region);
-  int buttons = 0;
-  for (HWND child = FindWindowExW(box, nullptr, L"Button", nullptr); child;
-       child = FindWindowExW(box, child, L"Button", nullptr)) {
-    ++buttons;
-    if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW) faults += "a button is not skinned; ";
-  }
-  if (buttons == 0) faults += "no buttons; ";
   if (!IsDark(guidriver::ScreenPixel(r.right - 36 + 18, r.top + 11))) faults += "no close glyph on the screen; ";
   // The text paints on the box's own thread, which may come after the fade on a busy machine.
   std::string textFaults;

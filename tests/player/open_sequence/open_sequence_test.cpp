@@ -197,7 +197,7 @@ class OpenSequence : public ::testing::Test {
     ASSERT_NE(Recorder(), nullptr);
     ASSERT_EQ(MediaEngine(), Recorder());
     Recorder()->lookAtOpen = [] { return Describe(ReadScreen()); };
-    testsupport::PumpMessagesFor(200);
+    testsupport::PumpPendingMessages();  // what loading the windows queued
   }
   static void TearDownTestSuite() {
     testsupport::RemoveFolderTree(*folder_);

@@ -56,19 +56,20 @@ TEST_F(ButtonInput, HoverLookIsPaintedOncePerEntry) {
   Attach();
   controltest::PaintNow(a);
   controltest::PaintNow(b);
-  controltest::MoveMouseTo(a, 20, 12);
+  ASSERT_TRUE(controltest::MoveMouseTo(a, 20, 12));
   ASSERT_TRUE(testsupport::WaitUntil([&] { return ColorDistanceToTheme(a) <= 2; }, 2000));
-  // Moves within the button do not repaint it.
+  // Moves within the button (each handled before the check) do not repaint it.
   Mark(a, 0, 12);
-  controltest::MoveMouseTo(a, 30, 10);
-  controltest::MoveMouseTo(a, 40, 14);
+  ASSERT_TRUE(controltest::MoveMouseTo(a, 30, 10));
+  ASSERT_TRUE(controltest::MoveMouseTo(a, 40, 14));
+  testsupport::PumpPendingMessages();
   EXPECT_EQ(PixelAt(a, 0, 12), kMarker);
   // Leaving paints the normal look; coming back the hover look again.
-  controltest::MoveMouseTo(b, 20, 12);
+  ASSERT_TRUE(controltest::MoveMouseTo(b, 20, 12));
   ASSERT_TRUE(testsupport::WaitUntil([&] { return ColorDistanceToTheme(b) <= 2; }, 2000));
   EXPECT_NE(PixelAt(a, 0, 12), kMarker);
   EXPECT_GT(controltest::ColorDistance(PixelAt(a, 0, 12), kTheme), 40);
-  controltest::MoveMouseTo(a, 20, 12);
+  ASSERT_TRUE(controltest::MoveMouseTo(a, 20, 12));
   EXPECT_TRUE(testsupport::WaitUntil([&] { return ColorDistanceToTheme(a) <= 2; }, 2000));
 }
 
@@ -76,24 +77,27 @@ TEST_F(ButtonInput, LeavingAFocusedButtonPaintsTheFocusLook) {
   HWND a = Child("BUTTON", 30, 40, 80, 24, BS_PUSHBUTTON, "甲");
   Attach();
   SetFocus(a);
-  controltest::MoveMouseTo(a, 20, 12);
-  controltest::MoveMouseTo(host(), 300, 200);
+  ASSERT_TRUE(controltest::MoveMouseTo(a, 20, 12));
+  ASSERT_TRUE(controltest::MoveMouseTo(host(), 300, 200));
   ASSERT_TRUE(testsupport::WaitUntil([&] { return record().HoverIndex == 0; }, 2000));
-  testsupport::PumpMessagesFor(50);
   // The focus glow in the glow colour 0xDDCA22 is at the edge.
-  const COLORREF edge = PixelAt(a, 79, 12);
-  EXPECT_GT(GetBValue(edge) - GetRValue(edge), 60) << controltest::Hex(edge);
+  auto glows = [&] {
+    const COLORREF edge = PixelAt(a, 79, 12);
+    return GetBValue(edge) - GetRValue(edge) > 60;
+  };
+  EXPECT_TRUE(testsupport::WaitUntil(glows, 2000)) << controltest::Hex(PixelAt(a, 79, 12));
 }
 
 TEST_F(ButtonInput, DoubleClickGivesOneClick) {
   HWND a = Child("BUTTON", 30, 40, 80, 24, BS_PUSHBUTTON, "甲");
   Attach();
-  controltest::ClickAt(a, 20, 12, true);
-  testsupport::PumpMessagesFor(100);
+  // Both presses handled (the second as a double click): one click.
+  ASSERT_TRUE(controltest::ClickAt(a, 20, 12, true));
+  testsupport::PumpPendingMessages();
   EXPECT_EQ(gClicks, 1);
-  controltest::MoveMouseTo(host(), 300, 200);
-  testsupport::PumpMessagesFor(300);  // past the double-click time
-  controltest::ClickAt(a, 20, 12);
+  // A later press at the same place (the driver sends it past the double-click time) clicks again.
+  ASSERT_TRUE(controltest::MoveMouseTo(host(), 300, 200));
+  ASSERT_TRUE(controltest::ClickAt(a, 20, 12));
   EXPECT_TRUE(testsupport::WaitUntil([] { return gClicks == 2; }, 2000));
 }
 
@@ -113,19 +117,21 @@ TEST_F(ButtonInput, CheckBoxShowsItsNewStateRightAfterAClick) {
   controltest::PaintNow(check);
   for (const int expected : {BST_CHECKED, BST_UNCHECKED}) {
     SCOPED_TRACE(expected);
-    controltest::ClickAt(check, 40, 10);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return SendMessageA(check, BM_GETCHECK, 0, 0) == expected; }, 2000));
-    testsupport::PumpMessagesFor(50);
+    // Right after the click: once the press and the release have been handled and what they
+    // queued has run, the box shows its new state.
+    ASSERT_TRUE(controltest::ClickAt(check, 40, 10));
+    testsupport::PumpPendingMessages();
+    ASSERT_EQ(expected, SendMessageA(check, BM_GETCHECK, 0, 0));
     const std::vector<COLORREF> shown = BoxPixels(check);
-    // What shows is the skin's box in the new state (under the mouse: its hover look), not the
-    // system's drawing of the change.
-    skin::PaintCheckBox(check, skin::kStateHover);
+    // What shows is the skin's box in the new state, not the system's drawing of the change: in its
+    // hover look when a move after the release has marked it as under the mouse again, else in
+    // its plain look.
+    skin::PaintCheckBox(check, record().HoverIndex != 0 ? skin::kStateHover : 0);
     EXPECT_EQ(shown, BoxPixels(check));
     skin::PaintCheckBox(check, 0);
     EXPECT_EQ(PixelAt(check, 5, 11) == RGB(36, 110, 117), expected == BST_CHECKED);
-    // The next click comes after the double-click time: a double click counts once.
-    controltest::MoveMouseTo(host(), 300, 200);
-    testsupport::PumpMessagesFor(GetDoubleClickTime() + 50);
+    // The pointer leaves; the driver sends the next press past the double-click time.
+    ASSERT_TRUE(controltest::MoveMouseTo(host(), 300, 200));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "skin/skin_module.h"
 #include "skin/surface_bitmap.h"
 #include "skin/window_properties.h"
+#include "gui_driver.h"
 #include "test_support.h"
 
 namespace controltest {
@@ -164,26 +165,15 @@ drawing::Bytes SolidPng(int width, int height, COLORREF color) {
   return bytes;
 }
 
-void MoveMouseTo(HWND window, int x, int y) {
+bool MoveMouseTo(HWND window, int x, int y) {
   POINT p{x, y};
   ClientToScreen(window, &p);
-  SetCursorPos(p.x, p.y);
-  testsupport::PumpMessagesFor(60);
+  return guidriver::MoveMouseTo(p, window);
 }
 
-void ClickAt(HWND window, int x, int y, bool doubleClick) {
-  MoveMouseTo(window, x, y);
-  const int presses = doubleClick ? 2 : 1;
-  for (int i = 0; i < presses; ++i) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &input, sizeof input);
-    testsupport::PumpMessagesFor(30);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &input, sizeof input);
-    testsupport::PumpMessagesFor(30);
-  }
+bool ClickAt(HWND window, int x, int y, bool doubleClick) {
+  if (!MoveMouseTo(window, x, y)) return false;
+  return doubleClick ? guidriver::DoubleClick(window, x, y) : guidriver::Click(window, x, y);
 }
 
 }  // namespace controltest

@@ -59,9 +59,11 @@ void PaintNow(HWND window);
 // A PNG of w x h pixels, all of one opaque colour (COLORREF).
 drawing::Bytes SolidPng(int width, int height, COLORREF color);
 
-// Moves the real mouse pointer to the client point of the window and lets the moves arrive.
-void MoveMouseTo(HWND window, int x, int y);
-// A left click (press, pause, release) at the client point, with the messages processed.
-void ClickAt(HWND window, int x, int y, bool doubleClick = false);
+// Moves the real mouse pointer to the client point of the window; true once the window's thread
+// has taken (and handled) the move there.
+bool MoveMouseTo(HWND window, int x, int y);
+// A left click at the client point, moved to first: true once the window took the press and the
+// release (the second press as a double click) and handled them.
+bool ClickAt(HWND window, int x, int y, bool doubleClick = false);
 
 }  // namespace controltest

@@ -81,15 +81,17 @@ TEST_F(FamilyHover, EachFamilyRepaintsOncePerHoverChange) {
   for (HWND w : {edit, combo, track, list, spin, header}) controltest::PaintNow(w);
   for (const HoverCase& h : cases) {
     SCOPED_TRACE(h.name);
-    controltest::MoveMouseTo(h.control, h.first.x, h.first.y);
+    ASSERT_TRUE(controltest::MoveMouseTo(h.control, h.first.x, h.first.y));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Hovering(h.control, h.family); }, 2000));
-    testsupport::PumpMessagesFor(30);
+    testsupport::PumpPendingMessages();  // the paints the entry queued
     Mark(h.control, h.mark);
-    controltest::MoveMouseTo(h.control, h.second.x, h.second.y);
-    controltest::MoveMouseTo(h.control, h.first.x, h.first.y);
+    // Moves within the control, each taken and handled, leave the marker alone.
+    ASSERT_TRUE(controltest::MoveMouseTo(h.control, h.second.x, h.second.y));
+    ASSERT_TRUE(controltest::MoveMouseTo(h.control, h.first.x, h.first.y));
+    testsupport::PumpPendingMessages();
     EXPECT_EQ(PixelAt(h.control, h.mark.x, h.mark.y), kMarker);
     // Leaving paints the control anew.
-    controltest::MoveMouseTo(host(), 340, 240);
+    ASSERT_TRUE(controltest::MoveMouseTo(host(), 340, 240));
     EXPECT_TRUE(testsupport::WaitUntil([&] { return PixelAt(h.control, h.mark.x, h.mark.y) != kMarker; }, 2000));
   }
 }
@@ -101,19 +103,20 @@ TEST_F(FamilyHover, UpDownHalvesLightUnderTheMouse) {
   AttachAll();
   controltest::PaintNow(spin);
   const int restTop = TealTint(PixelAt(spin, 10, 12)), restBottom = TealTint(PixelAt(spin, 10, 32));
-  controltest::MoveMouseTo(spin, 10, 6);
+  ASSERT_TRUE(controltest::MoveMouseTo(spin, 10, 6));
   ASSERT_TRUE(testsupport::WaitUntil([&] { return TealTint(PixelAt(spin, 10, 12)) != restTop; }, 2000));
   EXPECT_EQ(TealTint(PixelAt(spin, 10, 32)), restBottom);
   // Within the same half nothing repaints; crossing into the other half repaints once.
   Mark(spin, POINT{0, 10});
-  controltest::MoveMouseTo(spin, 12, 9);
+  ASSERT_TRUE(controltest::MoveMouseTo(spin, 12, 9));
+  testsupport::PumpPendingMessages();
   EXPECT_EQ(PixelAt(spin, 0, 10), kMarker);
-  controltest::MoveMouseTo(spin, 10, 30);
+  ASSERT_TRUE(controltest::MoveMouseTo(spin, 10, 30));
   ASSERT_TRUE(testsupport::WaitUntil([&] { return TealTint(PixelAt(spin, 10, 32)) != restBottom; }, 2000));
   EXPECT_EQ(TealTint(PixelAt(spin, 10, 12)), restTop);
   EXPECT_NE(PixelAt(spin, 0, 10), kMarker);
   // Leaving lights nothing.
-  controltest::MoveMouseTo(host(), 300, 200);
+  ASSERT_TRUE(controltest::MoveMouseTo(host(), 300, 200));
   ASSERT_TRUE(testsupport::WaitUntil([&] { return TealTint(PixelAt(spin, 10, 32)) == restBottom; }, 2000));
   EXPECT_EQ(TealTint(PixelAt(spin, 10, 12)), restTop);
 }
@@ -126,10 +129,10 @@ TEST_F(FamilyHover, AnotherFamilysHoverAtTheSameIndexStillRepaints) {
   ASSERT_EQ(skin::GetIntProperty(edit, skin::prop::Hw_lbID), 1);
   ASSERT_EQ(skin::GetIntProperty(button, skin::prop::Hw_lbID), 1);
   controltest::PaintNow(button);
-  controltest::MoveMouseTo(edit, 30, 10);
+  ASSERT_TRUE(controltest::MoveMouseTo(edit, 30, 10));
   ASSERT_TRUE(testsupport::WaitUntil([&] { return Hovering(edit, skin::kHoverEditBoxes); }, 2000));
   Mark(button, POINT{0, 12});
-  controltest::MoveMouseTo(button, 30, 12);
+  ASSERT_TRUE(controltest::MoveMouseTo(button, 30, 12));
   // The button shows its hover look (the edit box's leave notice may clear the shared index after).
   EXPECT_TRUE(testsupport::WaitUntil([&] { return PixelAt(button, 0, 12) != kMarker; }, 2000));
   EXPECT_LE(controltest::ColorDistance(PixelAt(button, 0, 12), RGB(0x22, 0xCA, 0xDD)), 2);

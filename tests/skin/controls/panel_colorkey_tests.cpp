@@ -222,8 +222,7 @@ TEST_F(PanelsAndKeys, PanelInTransparentModeRepaintsADropListWhoseSelectionChang
   SendMessageA(combo, WM_KEYDOWN, VK_DOWN, 0);
   ASSERT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 1);
   EXPECT_TRUE(GetUpdateRect(combo, nullptr, FALSE));
-  testsupport::PumpMessagesFor(50);
-  EXPECT_FALSE(GetUpdateRect(combo, nullptr, FALSE));
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return !GetUpdateRect(combo, nullptr, FALSE); }, 2000)) << "repainted";
 }
 
 TEST_F(PanelsAndKeys, ToolbarIsKeyedOntoTheSkin) {

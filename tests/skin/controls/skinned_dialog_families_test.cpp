@@ -168,7 +168,7 @@ TEST_F(SkinnedDialogFamilies, EveryStandardControlIsPaintedByItsFamily) {
   skin_.AttachColorKeyControls(toolbar, std::nullopt, 0, 0);
   ShowWindow(dialog_, SW_SHOW);
   UpdateWindow(dialog_);
-  testsupport::PumpMessagesFor(0);  // what showing it queued
+  testsupport::PumpPendingMessages();  // what showing it queued
 
   // Each control runs its family's procedure and belongs to the dialog's record.
   const int owner = skin::FindWindowRecord(dialog_);
