@@ -77,8 +77,10 @@ std::string SkinnedFaults(HWND box) {
   if (LayeredAlpha(box) != 250) faults += "alpha " + std::to_string(LayeredAlpha(box)) + "; ";
   RECT r{};
   GetWindowRect(box, &r);
-  if (!IsDark(guidriver::ScreenPixel(r.right - 36 + 18, r.top + 11))) faults += "no close glyph on the screen; ";
-  // The text paints on the box's own thread, which may come after the fade on a busy machine.
+  // The close glyph and the text paint on the box's own thread, which may come after the fade on a
+  // busy machine.
+  if (!guidriver::WaitFor([&] { return IsDark(guidriver::ScreenPixel(r.right - 36 + 18, r.top + 11)); }, 3000))
+    faults += "no close glyph on the screen; ";
   std::string textFaults;
   guidriver::WaitFor([&] { return (textFaults = TextFaults(box)).empty(); }, 3000);
   faults += textFaults;

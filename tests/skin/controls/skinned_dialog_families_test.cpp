@@ -22,6 +22,7 @@
 #include "skin/skin_window.h"
 #include "skin/window_properties.h"
 #include "skin_test_env.h"
+#include "gui_driver.h"
 #include "test_support.h"
 
 namespace {
@@ -88,7 +89,7 @@ void SaveWindowPicture(HWND window, const std::string& path) {
 
 TEST_F(SkinnedDialogFamilies, EveryStandardControlIsPaintedByItsFamily) {
   // No control under the pointer: none shows its hover look in the picture.
-  SetCursorPos(1590, 990);
+  ASSERT_TRUE(guidriver::MoveMouseTo(POINT{1590, 990}));
   dialog_ = CreateWindowExA(0, DialogClass(), "控件一览", WS_POPUP | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 60, 60, 640,
                             470, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_TRUE(dialog_);
