@@ -416,8 +416,9 @@ TEST_F(OwnedWindows, AlwaysOnTopMakesTheOwnerTopmostWithItsOwnedWindowsAboveIt) 
 }
 
 // A message box shown from a worker thread, owned by the hidden owned window (as the player's
-// boxes are owned by its hidden message owner).
-TEST_F(OwnedWindows, AMessageBoxOfAnotherThreadOwnedThroughAHiddenWindowStaysAboveTheOwner) {
+// boxes are owned by its hidden message owner), lies above the owner and every window the owner
+// has, for as long as it is up.
+TEST_F(OwnedWindows, AMessageBoxOfAnotherThreadOwnedThroughAHiddenWindowStaysAboveTheOwnersWindows) {
   ASSERT_TRUE(guidriver::BringToFront(owner_));
   std::thread worker([this] { MessageBoxA(hidden_, "完成", "提示", MB_OK); });
   HWND box = guidriver::WaitForMessageBox(GetCurrentProcessId(), 5000);
@@ -425,14 +426,25 @@ TEST_F(OwnedWindows, AMessageBoxOfAnotherThreadOwnedThroughAHiddenWindowStaysAbo
   RECT r{};
   GetWindowRect(box, &r);
   const POINT middle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  auto boxOnTop = [&] { return Above(box, owner_) && Above(box, owned_) && Above(box, second_); };
   ASSERT_TRUE(guidriver::WaitForStillWindowOrder(5000));
-  EXPECT_EQ(box, TopAt(middle.x, middle.y)) << "the box comes up above the owner";
-  // The focus goes back into the owner (its handlers do that): the box stays above it.
+  EXPECT_TRUE(boxOnTop()) << "the box comes up above the owner and its bars";
+  EXPECT_EQ(box, TopAt(middle.x, middle.y));
+  // The focus goes back into the owner (its handlers do that), which raises the bars: the box
+  // stays above them.
   fw::Focus(kOwnerWin, kOwnerEdit);
   fw::Focus(kOwnerWin);
   ASSERT_TRUE(guidriver::WaitForStillWindowOrder(5000));
-  EXPECT_TRUE(Above(box, owner_));
+  EXPECT_TRUE(boxOnTop());
   EXPECT_EQ(box, TopAt(middle.x, middle.y));
+  // A bar comes over the box and the owner is not told, as when wine puts a window whose X window
+  // X exposed above the windows lying over it: the box goes back above the bar.
+  SetWindowPos(owned_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  EXPECT_TRUE(Above(owned_, box));
+  EXPECT_TRUE(WaitUntil(boxOnTop, 3000)) << "the box stays below the bar";
+  EXPECT_TRUE(guidriver::WaitForStillWindowOrder(5000));
+  EXPECT_TRUE(boxOnTop());
+  EXPECT_TRUE(Above(owned_, owner_));
   // Answered while it is the active window, as a user answers it.
   ASSERT_TRUE(guidriver::BringToFront(box));
   EXPECT_TRUE(guidriver::AnswerMessageBox(box, IDOK));

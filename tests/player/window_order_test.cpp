@@ -104,6 +104,7 @@ class WindowOrder : public ::testing::Test {
   static void ExpectBarsAboveAndTheControlBarTakingClicks(const char* after) {
     SCOPED_TRACE(after);
     ASSERT_TRUE(guidriver::WaitForStillWindowOrder(kWindowTimeoutMs));
+    ASSERT_NO_FATAL_FAILURE(ExpectStillRunning());
     for (HWND bar : {ControlBar(), TitleBar(), PlayListPanel()}) {
       if (!IsWindowVisible(bar)) continue;
       EXPECT_TRUE(Above(bar, main_)) << bar << " below the main window:" << OrderText(program_->pid());
@@ -125,6 +126,12 @@ class WindowOrder : public ::testing::Test {
     }
   }
 
+  static void ExpectStillRunning() {
+    DWORD code = 0;
+    GetExitCodeProcess(program_->process(), &code);
+    ASSERT_TRUE(program_->Running()) << "the player ended with exit code " << code;
+  }
+
   // The message box of the player that comes up, once the order keeps still above every other
   // window of the player; answered with a click on its button.
   static void ExpectBoxOnTopAndClick(const std::string& textStart, int button) {
@@ -134,7 +141,9 @@ class WindowOrder : public ::testing::Test {
     EXPECT_EQ(guidriver::MessageBoxText(box).rfind(textStart, 0), 0u) << guidriver::MessageBoxText(box);
     ASSERT_TRUE(guidriver::WaitForStillWindowOrder(kWindowTimeoutMs));
     for (HWND w : program_->TopWindows()) {
-      if (w != box && IsWindowVisible(w)) EXPECT_TRUE(Above(box, w)) << guidriver::ClassOf(w);
+      if (w != box && IsWindowVisible(w)) {
+        EXPECT_TRUE(Above(box, w)) << guidriver::ClassOf(w) << " above the box:" << OrderText(program_->pid());
+      }
     }
     EXPECT_EQ(box, TopAt(Middle(box)));
     ASSERT_TRUE(guidriver::Click(guidriver::FindChildById(box, button)));

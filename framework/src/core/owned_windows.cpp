@@ -9,6 +9,14 @@
 // owns (directly or through windows it owns, a hidden one too) back to the top in their own order,
 // which X follows, and for kOwnedWindowsRecheckMs afterwards it checks again that none has come to
 // lie below the owner; a change of the owner's own place in the window order is checked too.
+//
+// The dialog boxes of the family (message boxes and the system's file and folder dialogs, all
+// shown modally, some from threads of their own) lie above its other windows: they go up last,
+// and the checks go on for as long as one is shown. A box of another thread is raised by its own
+// thread, so its X window is restacked through another X connection than the bars': X may take
+// the bars' restacking after the box's, and when the bars' thread then handles the exposure wine
+// puts the bars above the box in its own order, without any message. The checks find that and
+// raise the box alone again.
 #include <algorithm>
 #include <map>
 
@@ -42,6 +50,12 @@ LRESULT CALLBACK AfterSentMessage(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// A window of the system's dialog class: a message box or a common dialog.
+bool IsDialogBox(HWND window) {
+  char name[8] = "";
+  return GetClassNameA(window, name, sizeof name) && lstrcmpA(name, "#32770") == 0;
+}
 
 // The windows a window owns directly, shown or not.
 std::vector<HWND> DirectlyOwned(HWND owner) {
@@ -102,15 +116,22 @@ void Window::RaiseOwnedWindows() {
   const bool topMost = IsTopMost(hwnd_);
   placingOwned_ = true;
   // Each to the very top, the bottom-most first: wine restacks an X window only when it becomes
-  // the top-most one, and the screen shows the X order.
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-    SetWindowPos(*it, topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, PlacingFlags(*it));
+  // the top-most one, and the screen shows the X order. The dialog boxes last.
+  for (const bool dialogs : {false, true}) {
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it)
+      if (IsDialogBox(*it) == dialogs)
+        SetWindowPos(*it, topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, PlacingFlags(*it));
   }
   placingOwned_ = false;
 }
 
 void Window::KeepOwnedAbove() {
   if (placingOwned_ || !hwnd_) return;
+  KeepOwnedAboveOwner();
+  KeepDialogBoxesAbove();
+}
+
+void Window::KeepOwnedAboveOwner() {
   const std::vector<HWND> owned = OwnedWindows();
   if (owned.empty()) return;
   // Places in the window order, 0 at the top.
@@ -136,6 +157,32 @@ void Window::KeepOwnedAbove() {
     SetWindowPos(w, above ? above : HWND_TOP, 0, 0, 0, 0, PlacingFlags(w));
   }
   placingOwned_ = false;
+}
+
+void Window::KeepDialogBoxesAbove() {
+  const std::vector<HWND> owned = OwnedWindows();  // top-most first
+  const bool topMost = IsTopMost(hwnd_);
+  placingOwned_ = true;
+  // The top-most dialog box first, each just above the top-most other owned window found above
+  // it: the boxes keep their own order.
+  for (size_t i = 0; i < owned.size(); ++i) {
+    HWND box = owned[i];
+    if (!IsDialogBox(box)) continue;
+    HWND over = nullptr;  // the top-most other owned window above the box
+    for (size_t j = 0; j < i && !over; ++j)
+      if (!IsDialogBox(owned[j])) over = owned[j];
+    if (!over) continue;
+    // Under a topmost owner the box joins the topmost band.
+    HWND after = topMost && !IsTopMost(box) ? HWND_TOPMOST : GetWindow(over, GW_HWNDPREV);
+    SetWindowPos(box, after ? after : HWND_TOP, 0, 0, 0, 0, PlacingFlags(box));
+  }
+  placingOwned_ = false;
+}
+
+bool Window::ShowsDialogBox() const {
+  for (HWND w : OwnedWindows())
+    if (IsDialogBox(w)) return true;
+  return false;
 }
 
 void Window::SetTopMost(bool topMost) {
@@ -199,7 +246,15 @@ void Window::CheckOwnedForAWhile() {
 
 void Window::OwnedCheckTick() {
   KeepOwnedAbove();
-  if (--ownedChecksLeft_ <= 0) KillTimer(hwnd_, kOwnedCheckTimer);
+  if (--ownedChecksLeft_ <= 0 && !ShowsDialogBox()) KillTimer(hwnd_, kOwnedCheckTimer);
+}
+
+void Window::LostActivation() {
+  // The window that took it may be a dialog box of the family, or follow one.
+  HWND root = GetAncestor(hwnd_, GA_ROOTOWNER);
+  Window* family = WindowFromHandle(root ? root : hwnd_);
+  if (family && GetWindowThreadProcessId(family->hwnd_, nullptr) == GetCurrentThreadId())
+    family->CheckOwnedForAWhile();
 }
 
 }  // namespace detail

@@ -629,6 +629,8 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         KeepOwnedAbove();
         CheckOwnedForAWhile();
         NoteActivation();
+      } else {
+        LostActivation();
       }
       if (!loading_) {
         Event e;

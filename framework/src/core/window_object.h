@@ -89,8 +89,10 @@ class Window {
   std::vector<HWND> OwnedWindows(bool hiddenToo = false) const;
   // All of them to the top of the window order, in their own order (topmost with a topmost owner).
   void RaiseOwnedWindows();
-  // Those found below this window go back above it.
+  // Those found below this window go back above it; its dialog boxes above the others.
   void KeepOwnedAbove();
+  // Whether a dialog box (a message box, a common dialog) of this window's family is shown.
+  bool ShowsDialogBox() const;
   // The focus moved into this window: what it owns goes back on top, and is checked for a while.
   void TookFocus();
   // Always on top (property 29), the windows it owns with it, above it.
@@ -99,6 +101,9 @@ class Window {
   // of the message boxes) hands the activation on to it, once the activation has settled.
   void NoteActivation();
   void HandOnActivation();
+  // Deactivated: the top owner of the window's family checks the order of what it owns for a
+  // while (what took the activation may be a box of the family, shown from any thread).
+  void LostActivation();
 
   // The owned windows' check timer (timer controls count up from 100).
   static constexpr UINT_PTR kOwnedCheckTimer = 0xF0F1;
@@ -113,6 +118,8 @@ class Window {
   void RaiseKey(int event, WPARAM wParam);
   void SetIcon(const Bytes& icon);
   void GiveIcons();  // hands the icons to the window when they are pending
+  void KeepOwnedAboveOwner();
+  void KeepDialogBoxesAbove();
   void CheckOwnedForAWhile();
   void OwnedCheckTick();
   void Cleanup();
