@@ -339,7 +339,21 @@ TEST_F(UpdaterRun, WithoutAnAutomaticUpdateTheWindowStaysWithItsInformation) {
   StartUpdater();
   HWND window = nullptr;
   ASSERT_TRUE(guidriver::WaitFor([&] { return (window = UpdateWindow()) && IsWindowVisible(window); }, kStartMs));
-  EXPECT_FALSE(updater_.WaitForExit(kStaysMs));
+  // The description read and shown is where the updater decides; from then on it stays, with no
+  // message and no download.
+  const std::string expectedInfo =
+      "------------------------文件版本信息-----------------------\r\n文件名称：Vantiro.exe | 当前版本：" +
+      std::string(kInstalledVersion) + " | 最新版本：" + kNewerVersion +
+      "\r\n------------------------ 更新日志 ------------------------\r\n修正播放问题\r\n"
+      "更新地址-----------------------\r\n" +
+      ProgramAddress() + "\r\n作者: Orvelle";
+  HWND infoBox = guidriver::FindChildById(window, kInfoBox);
+  EXPECT_TRUE(guidriver::WaitFor([&] { return guidriver::ReadText(infoBox) == expectedInfo; }, kStartMs))
+      << guidriver::ReadText(infoBox);
+  EXPECT_TRUE(testsupport::HoldsFor(
+      [&] { return updater_.Running() && !guidriver::FindTopWindow(updater_.pid(), nullptr, "#32770"); }, kStaysMs))
+      << "the updater ended or showed a message";
+  EXPECT_TRUE(ProgramRanges().empty());
   // Dressed by the skin: its region is a rounded rectangle.
   RECT frame{};
   GetWindowRect(window, &frame);
@@ -350,14 +364,6 @@ TEST_F(UpdaterRun, WithoutAnAutomaticUpdateTheWindowStaysWithItsInformation) {
   DeleteObject(region);
   EXPECT_EQ(guidriver::ReadText(guidriver::FindChildById(window, kAddressLabel)), ProgramAddress());
   EXPECT_EQ(guidriver::ReadText(guidriver::FindChildById(window, kInstalledVersionBox)), kInstalledVersion);
-  const std::string info = guidriver::ReadText(guidriver::FindChildById(window, kInfoBox));
-  EXPECT_EQ(info, "------------------------文件版本信息-----------------------\r\n文件名称：Vantiro.exe | 当前版本：" +
-                      std::string(kInstalledVersion) + " | 最新版本：" + kNewerVersion +
-                      "\r\n------------------------ 更新日志 ------------------------\r\n修正播放问题\r\n"
-                      "更新地址-----------------------\r\n" +
-                      ProgramAddress() + "\r\n作者: Orvelle");
-  EXPECT_TRUE(ProgramRanges().empty());
-  EXPECT_EQ(guidriver::FindTopWindow(updater_.pid(), nullptr, "#32770"), nullptr);
 
   // The user closes it: the updater ends.
   PostMessageA(window, WM_CLOSE, 0, 0);
