@@ -88,20 +88,27 @@ TEST_F(AsyncReader, TheSplitterReadsTheClipThroughIt) {
 // Serves the first bytes, then stalls like a dead connection until cancelled.
 class StallingSource : public MemorySource {
  public:
-  StallingSource(std::string bytes, LONGLONG servedBytes) : MemorySource(std::move(bytes)), served_(servedBytes) {}
+  StallingSource(std::string bytes, LONGLONG servedBytes)
+      : MemorySource(std::move(bytes)), served_(servedBytes), cancel_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+  ~StallingSource() override { CloseHandle(cancel_); }
   HRESULT ReadAt(LONGLONG position, LONG length, BYTE* buffer, LONG* got) override {
     if (position + length > served_) {
       *got = 0;
       stalled = true;
-      while (!cancelled) Sleep(5);  // a dead connection: nothing comes until the cancel
+      WaitForSingleObject(cancel_, INFINITE);  // a dead connection: nothing comes until the cancel
       return E_ABORT;
     }
     return MemorySource::ReadAt(position, length, buffer, got);
+  }
+  void Cancel() override {
+    MemorySource::Cancel();
+    SetEvent(cancel_);
   }
   std::atomic<bool> stalled{false};  // a read has reached the bytes that never come
 
  private:
   LONGLONG served_;
+  HANDLE cancel_;  // set by Cancel
 };
 
 TEST_F(AsyncReader, CancellingAStalledSourceEndsTheBuild) {

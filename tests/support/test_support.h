@@ -12,7 +12,7 @@ bool RunningUnderWine();
 void PumpMessagesFor(DWORD milliseconds);
 
 // Handles what is in the calling thread's queue now (sent, posted, input, paints), without waiting.
-inline void PumpPendingMessages() { PumpMessagesFor(0); }
+void PumpPendingMessages();
 
 // Pumps messages until pred() holds or the time runs out; returns pred()'s last value.
 template <class Pred>

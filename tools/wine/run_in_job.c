@@ -10,6 +10,7 @@
  *
  * Usage: run_in_job.exe PROGRAM [ARGUMENTS...]  (PROGRAM may be a Linux path)
  * The exit code is the program's. */
+#include <stdio.h>
 #include <windows.h>
 #include <wchar.h>
 
@@ -113,13 +114,17 @@ int wmain(void) {
 
   /* What the program left running ends now, before the next test starts. */
   TerminateJobObject(job, 1);
+  DWORD left = 0;
   for (int i = 0; i < 100; ++i) {
     JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting;
-    if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting, NULL) ||
-        accounting.ActiveProcesses == 0)
+    if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting, NULL))
       break;
+    left = accounting.ActiveProcesses;
+    if (left == 0) break;
     Sleep(50);
   }
+  /* Said, not hidden: a process still ending here may still be on the display for the next test. */
+  if (left) fprintf(stderr, "run_in_job: %lu process(es) of the job still ending after 5 s\n", (unsigned long)left);
   CloseHandle(job);
   return (int)code;
 }

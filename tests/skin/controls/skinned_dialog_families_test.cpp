@@ -1,6 +1,6 @@
 // A skinned dialog holding one control of each family: after SkinWindow::AttachWindow (with a
 // group box made a panel and a toolbar colour-keyed) every control runs its family's procedure
-// and paints through it. The dialog is saved as a picture (skinned_dialog_families.png in the build
+// and paints through it. The dialog is saved as a picture (skinned_dialog_families.bmp in the build
 // folder) for a look by eye.
 #include <windows.h>
 #include <commctrl.h>
@@ -9,8 +9,6 @@
 
 #include <string>
 
-#include "drawing/bitmap.h"
-#include "drawing/image_formats.h"
 #include "skin/controls/button_family.h"
 #include "skin/controls/control_families.h"
 #include "skin/controls/edit_family.h"
@@ -67,25 +65,6 @@ class SkinnedDialogFamilies : public skintest::SkinTablesTest {
   skin::SkinWindow skin_;
   HWND dialog_ = nullptr;
 };
-
-void SaveWindowPicture(HWND window, const std::string& path) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  drawing::Bitmap picture;
-  picture.CreateFromHBITMAP(bitmap);
-  picture.SaveToFile(path.c_str(), drawing::kImageFormatPng);
-  picture.Dispose();
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
 
 TEST_F(SkinnedDialogFamilies, EveryStandardControlIsPaintedByItsFamily) {
   // No control under the pointer: none shows its hover look in the picture.
@@ -208,7 +187,7 @@ TEST_F(SkinnedDialogFamilies, EveryStandardControlIsPaintedByItsFamily) {
   // Statics are dressed in message boxes only.
   EXPECT_EQ(GetPropA(label, skin::prop::Hw_FuID), nullptr);
 
-  SaveWindowPicture(dialog_, testsupport::BuildPath("skinned_dialog_families.png"));
+  guidriver::Screenshot(testsupport::BuildPath("skinned_dialog_families.bmp"), dialog_);
 
   // The panel's tint alpha set through the skin object shows at its next paint.
   HDC dc = GetDC(group);
